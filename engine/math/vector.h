@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 namespace ZAN {
 
@@ -60,18 +61,10 @@ struct ZS_VECTOR2 {
   void operator*=(float f) { x *= f; y *= f; }
   void operator/=(float f) { x /= f; y /= f; }
 
-  bool operator<(const ZS_VECTOR2& v) const { return fLength() < v.fLength(); }
-  bool operator>(const ZS_VECTOR2& v) const { return fLength() > v.fLength(); }
-  bool operator<=(const ZS_VECTOR2& v) const { return fLength() <= v.fLength(); }
-  bool operator>=(const ZS_VECTOR2& v) const { return fLength() >= v.fLength(); }
+  // The ordering comparisons and those with an int are shared with
+  // ZS_VECTOR3, after it.
   bool operator==(const ZS_VECTOR2& v) const { return fLength() == v.fLength(); }
   bool operator!=(const ZS_VECTOR2& v) const { return x != v.x || y != v.y; }
-  bool operator<(int n) const { return fLength() < static_cast<float>(n); }
-  bool operator>(int n) const { return fLength() > static_cast<float>(n); }
-  bool operator<=(int n) const { return fLength() <= static_cast<float>(n); }
-  bool operator>=(int n) const { return fLength() >= static_cast<float>(n); }
-  bool operator==(int n) const { return fLength() == static_cast<float>(n); }
-  bool operator!=(int n) const { return fLength() != static_cast<float>(n); }
 };
 
 float fDotVector2(const ZS_VECTOR2& a, const ZS_VECTOR2& b);
@@ -129,19 +122,25 @@ struct ZS_VECTOR3 {
   void operator*=(float f) { x *= f; y *= f; z *= f; }
   void operator/=(float f) { x /= f; y /= f; z /= f; }
 
-  bool operator<(const ZS_VECTOR3& v) const { return fLength() < v.fLength(); }
-  bool operator>(const ZS_VECTOR3& v) const { return fLength() > v.fLength(); }
-  bool operator<=(const ZS_VECTOR3& v) const { return fLength() <= v.fLength(); }
-  bool operator>=(const ZS_VECTOR3& v) const { return fLength() >= v.fLength(); }
   bool operator==(const ZS_VECTOR3& v) const { return x == v.x && y == v.y && z == v.z; }
   bool operator!=(const ZS_VECTOR3& v) const { return !(*this == v); }
-  bool operator<(int n) const { return fLength() < static_cast<float>(n); }
-  bool operator>(int n) const { return fLength() > static_cast<float>(n); }
-  bool operator<=(int n) const { return fLength() <= static_cast<float>(n); }
-  bool operator>=(int n) const { return fLength() >= static_cast<float>(n); }
-  bool operator==(int n) const { return fLength() == static_cast<float>(n); }
-  bool operator!=(int n) const { return fLength() != static_cast<float>(n); }
 };
+
+// Comparisons of either vector type by length (exact float comparisons):
+// <, >, <=, >= between two vectors, and all six against an int.
+template <typename V>
+concept ZT_LENGTH_ORDERED = std::is_same_v<V, ZS_VECTOR2> || std::is_same_v<V, ZS_VECTOR3>;
+
+template <ZT_LENGTH_ORDERED V> bool operator<(const V& a, const V& b) { return a.fLength() < b.fLength(); }
+template <ZT_LENGTH_ORDERED V> bool operator>(const V& a, const V& b) { return a.fLength() > b.fLength(); }
+template <ZT_LENGTH_ORDERED V> bool operator<=(const V& a, const V& b) { return a.fLength() <= b.fLength(); }
+template <ZT_LENGTH_ORDERED V> bool operator>=(const V& a, const V& b) { return a.fLength() >= b.fLength(); }
+template <ZT_LENGTH_ORDERED V> bool operator<(const V& v, int n) { return v.fLength() < static_cast<float>(n); }
+template <ZT_LENGTH_ORDERED V> bool operator>(const V& v, int n) { return v.fLength() > static_cast<float>(n); }
+template <ZT_LENGTH_ORDERED V> bool operator<=(const V& v, int n) { return v.fLength() <= static_cast<float>(n); }
+template <ZT_LENGTH_ORDERED V> bool operator>=(const V& v, int n) { return v.fLength() >= static_cast<float>(n); }
+template <ZT_LENGTH_ORDERED V> bool operator==(const V& v, int n) { return v.fLength() == static_cast<float>(n); }
+template <ZT_LENGTH_ORDERED V> bool operator!=(const V& v, int n) { return v.fLength() != static_cast<float>(n); }
 
 float fDotVector3(const ZS_VECTOR3& a, const ZS_VECTOR3& b);
 ZS_VECTOR3 fCrossVector3(const ZS_VECTOR3& a, const ZS_VECTOR3& b);
