@@ -1,0 +1,79 @@
+// levelgen: proves every puzzle of the given packs and writes their level files.
+//   levelgen --output <folder> [--layout <settings file>] <pack file>...
+// Fails, writing nothing, when a puzzle is not unique and line-solvable.
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/grid_solver.h"
+#include "tools/levelgen/level_writer.h"
+#include "tools/levelgen/pack_reader.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: levelgen --output <folder> [--layout <settings file>] <pack file>...\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string output;
+  std::string layout;
+  std::vector<std::string> packs;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if ((arg == "--output" || arg == "--layout") && i + 1 < argc) {
+      (arg == "--output" ? output : layout) = argv[++i];
+    } else if (arg.rfind("--", 0) == 0) {
+      return usage();
+    } else {
+      packs.push_back(arg);
+    }
+  }
+  if (output.empty() || packs.empty()) return usage();
+
+  try {
+    tools::LevelSettings base;
+    if (!layout.empty()) tools::readPack(tools::readTextFile(layout), layout, base);
+    std::vector<tools::Level> levels;
+    for (const std::string& pack : packs) {
+      tools::LevelSettings settings = base;
+      for (tools::Level& level : tools::readPack(tools::readTextFile(pack), pack, settings)) {
+        levels.push_back(std::move(level));
+      }
+    }
+
+    const auto start = std::chrono::steady_clock::now();
+    int failures = 0;
+    for (const tools::Level& level : levels) {
+      const tools::GridSolver solver(level.puzzle);
+      const tools::Proof proof = solver.prove();
+      if (proof.verdict == tools::Verdict::LineSolvable) continue;
+      ++failures;
+      std::fprintf(stderr, "%s: level \"%s\": %s; %d cells stay open:\n%s", level.origin.c_str(),
+                   level.puzzle.name.c_str(), tools::verdictText(proof.verdict), proof.unknownCells,
+                   tools::drawKnowledge(proof.stuckAt, level.puzzle.columns).c_str());
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (failures != 0) return 1;
+    std::printf("levelgen: proved %zu puzzles unique and line-solvable in %.2f ms\n", levels.size(), ms);
+
+    std::filesystem::create_directories(output);
+    for (const tools::Level& level : levels) {
+      const std::string path = output + "/" + level.puzzle.name + ".xml";
+      std::ofstream file(path, std::ios::binary);
+      file << tools::writeLevel(level);
+      if (!file) throw tools::PackError(path + ": cannot be written");
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "levelgen: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
