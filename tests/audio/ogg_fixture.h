@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ZAN::test {
+
+// A sine tone, encoded as an Ogg Vorbis file in memory by our own encoder
+// run (no audio file is stored in the tree).
+struct ZS_TONE {
+  int channels = 2;
+  int rate = 44100;
+  double seconds = 1.0;
+  double frequency = 440.0;
+  double amplitude = 0.5;
+};
+
+std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone);
+
+// Writes bytes to a file; false when it cannot be written.
+bool fWriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
+
+}  // namespace ZAN::test
