@@ -19,6 +19,14 @@ void fAppendPage(std::vector<unsigned char>& out, const ogg_page& page) {
 
 }  // namespace
 
+ZS_TONE fTone(int channels, double seconds, double amplitude) {
+  ZS_TONE tone;
+  tone.channels = channels;
+  tone.seconds = seconds;
+  tone.amplitude = amplitude;
+  return tone;
+}
+
 std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone) {
   vorbis_info info;
   vorbis_info_init(&info);

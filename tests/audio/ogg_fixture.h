@@ -15,6 +15,8 @@ struct ZS_TONE {
   double amplitude = 0.5;
 };
 
+ZS_TONE fTone(int channels, double seconds, double amplitude = 0.5);
+
 std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone);
 
 // Writes bytes to a file; false when it cannot be written.

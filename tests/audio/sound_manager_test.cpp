@@ -13,13 +13,6 @@ namespace {
 
 using SoundManagerTest = ZC_LOOPBACK_TEST;
 
-ZS_TONE fTone(int channels, double seconds) {
-  ZS_TONE tone;
-  tone.channels = channels;
-  tone.seconds = seconds;
-  return tone;
-}
-
 TEST_F(SoundManagerTest, AtMostSixteenSourcesAndAFinishedSoundFreesItsOwn) {
   std::vector<ZC_SOUND*> sounds;
   for (int i = 0; i < 17; ++i) sounds.push_back(fCreate(fTone(1, 0.2), i % 2 == 0));

@@ -16,14 +16,6 @@ using SoundTest = ZC_LOOPBACK_TEST;
 constexpr double kSlack = 0.003;  // a few frames of resampling at either end
 const double kToneLevel = 0.5 / std::sqrt(2.0);  // a 0.5 sine
 
-ZS_TONE fTone(int channels, double seconds, double amplitude = 0.5) {
-  ZS_TONE tone;
-  tone.channels = channels;
-  tone.seconds = seconds;
-  tone.amplitude = amplitude;
-  return tone;
-}
-
 // Whole and streamed, mono and stereo, shorter than one chunk and several
 // chunks long: each is heard from its start to its very end at its level,
 // and gives its source back once it has ended.

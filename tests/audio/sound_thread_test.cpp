@@ -16,13 +16,6 @@ namespace {
 
 using SoundThreadTest = ZC_LOOPBACK_TEST;
 
-ZS_TONE fTone(int channels, double seconds) {
-  ZS_TONE tone;
-  tone.channels = channels;
-  tone.seconds = seconds;
-  return tone;
-}
-
 bool fWaitFor(const auto& condition) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
   while (!condition()) {
