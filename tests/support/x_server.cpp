@@ -1,0 +1,205 @@
+#include "support/x_server.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace ZAN::test {
+
+namespace {
+
+using ZT_CLOCK = std::chrono::steady_clock;
+
+std::vector<char*> fArgv(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  return argv;
+}
+
+// Starts the program with its standard output on a new pipe, whose reading
+// end is returned in *readEnd (when readEnd is given).
+pid_t fSpawn(const std::vector<std::string>& arguments, int* readEnd) {
+  int pipeEnds[2] = {-1, -1};
+  if (readEnd && pipe(pipeEnds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (readEnd) {
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+  }
+  pid_t pid = -1;
+  std::vector<char*> argv = fArgv(arguments);
+  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  if (readEnd) {
+    close(pipeEnds[1]);
+    if (pid < 0) close(pipeEnds[0]);
+    else *readEnd = pipeEnds[0];
+  }
+  return pid;
+}
+
+bool fWaitUntil(int timeoutMs, const auto& condition) {
+  const auto end = ZT_CLOCK::now() + std::chrono::milliseconds(timeoutMs);
+  while (true) {
+    if (condition()) return true;
+    if (ZT_CLOCK::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
+
+bool fIsViewable(const std::string& id) {
+  std::string info;
+  return fRunProgram({"xwininfo", "-id", id}, &info) == 0 &&
+         info.find("Map State: IsViewable") != std::string::npos;
+}
+
+bool fFindWindow(const std::string& title, ZS_X_WINDOW& found) {
+  for (const ZS_X_WINDOW& window : fListWindows()) {
+    if (window.title == title && window.viewable) {
+      found = window;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int fRunProgram(const std::vector<std::string>& arguments, std::string* output) {
+  int readEnd = -1;
+  const pid_t pid = fSpawn(arguments, output ? &readEnd : nullptr);
+  if (pid < 0) return -1;
+  if (output) {
+    output->clear();
+    char buffer[4096];
+    ssize_t count;
+    while ((count = read(readEnd, buffer, sizeof buffer)) > 0) output->append(buffer, count);
+    close(readEnd);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+ZC_X_SERVER::ZC_X_SERVER(int width, int height) {
+  int numberPipe[2];
+  if (pipe(numberPipe) != 0) return;
+  // Xvfb picks a free display itself and writes its number to the pipe.
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const pid_t started = fSpawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen",
+                                "0", screen, "-nolisten", "tcp"},
+                               nullptr);
+  close(numberPipe[1]);
+  std::string number;
+  pollfd wait{numberPipe[0], POLLIN, 0};
+  char c;
+  while (started > 0 && poll(&wait, 1, 10000) > 0 && read(numberPipe[0], &c, 1) == 1 && c != '\n') {
+    number += c;
+  }
+  close(numberPipe[0]);
+  if (started <= 0) return;
+  pid = started;
+  if (number.empty()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+    return;
+  }
+  display = ":" + number;
+  if (const char* previous = std::getenv("DISPLAY")) {
+    hadDisplay = true;
+    previousDisplay = previous;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+}
+
+ZC_X_SERVER::~ZC_X_SERVER() {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  if (hadDisplay) setenv("DISPLAY", previousDisplay.c_str(), 1);
+  else unsetenv("DISPLAY");
+}
+
+std::vector<ZS_X_WINDOW> fListWindows() {
+  std::vector<ZS_X_WINDOW> windows;
+  std::string listing;
+  if (fRunProgram({"xwininfo", "-root", "-children"}, &listing) != 0) return windows;
+  // "     0x200006 "Title": ("class" "class")  1024x768+448+156  +448+156"
+  static const std::regex line(R"re(^\s+(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))re");
+  std::istringstream lines(listing);
+  std::string text;
+  std::smatch match;
+  while (std::getline(lines, text)) {
+    if (!std::regex_search(text, match, line)) continue;
+    ZS_X_WINDOW window;
+    window.id = match[1];
+    window.title = match[2];
+    window.width = std::stoi(match[3]);
+    window.height = std::stoi(match[4]);
+    window.x = std::stoi(match[5]);
+    window.y = std::stoi(match[6]);
+    window.viewable = fIsViewable(window.id);
+    windows.push_back(window);
+  }
+  return windows;
+}
+
+bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs) {
+  return fWaitUntil(timeoutMs, [&] { return fFindWindow(title, found); });
+}
+
+std::string fRootWindow() {
+  std::string info;
+  fRunProgram({"xwininfo", "-root"}, &info);
+  std::smatch match;
+  static const std::regex id(R"(Window id: (0x[0-9a-f]+))");
+  return std::regex_search(info, match, id) ? match[1].str() : std::string();
+}
+
+bool fXdotool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> command{"xdotool"};
+  command.insert(command.end(), arguments.begin(), arguments.end());
+  return fRunProgram(command) == 0;
+}
+
+bool fDismissMessageBox(const std::string& title, int timeoutMs) {
+  ZS_X_WINDOW box;
+  if (!fWaitForWindow(title, box, timeoutMs)) return false;
+  // The box may not listen for keys yet when it first shows: press again
+  // until it has gone.
+  return fWaitUntil(timeoutMs, [&] {
+    ZS_X_WINDOW still;
+    if (!fFindWindow(title, still)) return true;
+    fXdotool({"windowfocus", box.id});
+    fXdotool({"key", "Return"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    return false;
+  });
+}
+
+bool fScreenshot(const std::string& path) {
+  return fRunProgram({"import", "-window", "root", "png:" + path}) == 0;
+}
+
+std::string fPixelColor(const std::string& path, int x, int y) {
+  std::string color;
+  const std::string format = "%[hex:p{" + std::to_string(x) + "," + std::to_string(y) + "}]";
+  if (fRunProgram({"convert", path, "-format", format, "info:"}, &color) != 0) return {};
+  return color.substr(0, 6);
+}
+
+}  // namespace ZAN::test
