@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/objects/base.h"
@@ -33,7 +35,8 @@ bool fResolveTiming(float& duration, float& speed, float distance);
 // fTick (0 or RC_FINISHED); an animator with a finishCallback record takes
 // one with MSG_SET_FINISH_CALLBACK; one with a finishing step fFinish runs it
 // on MSG_FINISH and then answers RC_FINISHED to its next tick without
-// running the step again. Every other message is answered 0.
+// running the step again. An fFinish that returns bool may decline (false:
+// a looping animator goes on). Every other message is answered 0.
 template <typename BOT>
 int fHandleBotMessage(BOT& bot, int message, void* data) {
   if (message == MSG_TICK) {
@@ -47,8 +50,12 @@ int fHandleBotMessage(BOT& bot, int message, void* data) {
   }
   if constexpr (requires { bot.fFinish(); }) {
     if (message == MSG_FINISH) {
-      bot.fFinish();
-      bot.finished = true;
+      if constexpr (std::is_same_v<decltype(bot.fFinish()), bool>) {
+        bot.finished = bot.fFinish();
+      } else {
+        bot.fFinish();
+        bot.finished = true;
+      }
     }
   }
   return 0;
