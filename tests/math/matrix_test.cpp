@@ -4,17 +4,13 @@
 
 #include <cmath>
 
+#include "tests/math/expect_near.h"
+
 namespace ZAN {
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTolerance = 1e-4f;
-
-void fExpectNear(const ZS_VECTOR3& actual, const ZS_VECTOR3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-  EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+constexpr float kPi = kTestPi;
+constexpr float kTolerance = kTestTolerance;
 
 void fExpectNear(const ZS_MATRIX4& actual, const ZS_MATRIX4& expected) {
   for (int i = 0; i < 16; ++i) EXPECT_NEAR(actual.m[i], expected.m[i], kTolerance) << "element " << i;

@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/math/expect_near.h"
+
 namespace ZAN {
 namespace {
 
-constexpr float kPi = 3.1415927f;
-constexpr float kTolerance = 1e-4f;
-
-void fExpectNear(const ZS_VECTOR3& actual, const ZS_VECTOR3& expected) {
-  EXPECT_NEAR(actual.x, expected.x, kTolerance);
-  EXPECT_NEAR(actual.y, expected.y, kTolerance);
-  EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+constexpr float kPi = kTestPi;
+constexpr float kTolerance = kTestTolerance;
 
 TEST(TransformTextTest, DefaultTextAndTwelveNumberOrder) {
   EXPECT_STREQ(ZS_TRANSFORM3().fToString(),
