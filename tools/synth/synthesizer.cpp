@@ -10,6 +10,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kPeak = 0.95;
+constexpr double kEndFadeSeconds = 0.01;
 
 double secondsPerBeat(const Score& score) { return 60.0 / score.tempo; }
 
@@ -101,6 +102,14 @@ std::vector<float> render(const Score& score) {
   for (const auto& [name, notes] : score.notes) {
     const Voice& voice = score.voices.at(name);
     for (const Note& note : notes) renderNote(score, voice, note, noiseState, mix, frames);
+  }
+  if (score.lengthBeats > 0) {
+    // A fixed length may cut notes short; a short fade keeps the cut from clicking.
+    const std::size_t fade = std::min(frames, static_cast<std::size_t>(kEndFadeSeconds * score.rate));
+    for (std::size_t i = 0; i < fade; ++i) {
+      const double level = static_cast<double>(i) / static_cast<double>(fade);
+      for (int c = 0; c < score.channels; ++c) mix[(frames - 1 - i) * score.channels + c] *= level;
+    }
   }
   double peak = 0;
   for (double sample : mix) peak = std::max(peak, std::abs(sample * score.gain));
