@@ -1,0 +1,53 @@
+#include "engine/render/gl/image_decoder.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+namespace ZAN {
+
+namespace {
+
+// Reads the image behind the stream; closes the stream.
+bool fDecode(SDL_RWops* stream, ZS_DECODED_IMAGE& image) {
+  if (stream == nullptr) return false;
+  SDL_Surface* surface = IMG_Load_RW(stream, 0);
+  if (surface == nullptr) {
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    surface = IMG_LoadTyped_RW(stream, 0, "TGA");
+  }
+  SDL_RWclose(stream);
+  if (surface == nullptr) return false;
+  // On a little-endian machine this format is the bytes R, G, B, A; palette
+  // transparency and colour keys become alpha.
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(surface);
+  if (converted == nullptr) return false;
+  image.width = converted->w;
+  image.height = converted->h;
+  size_t row = static_cast<size_t>(converted->w) * 4;
+  image.pixels.resize(row * converted->h);
+  SDL_LockSurface(converted);
+  for (int y = 0; y < converted->h; ++y) {
+    std::memcpy(image.pixels.data() + row * y, static_cast<const uint8_t*>(converted->pixels) + y * converted->pitch,
+                row);
+  }
+  SDL_UnlockSurface(converted);
+  SDL_FreeSurface(converted);
+  return image.width > 0 && image.height > 0;
+}
+
+}  // namespace
+
+bool fDecodeImage(const void* bytes, size_t size, ZS_DECODED_IMAGE& image) {
+  if (bytes == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) return false;
+  return fDecode(SDL_RWFromConstMem(bytes, static_cast<int>(size)), image);
+}
+
+bool fDecodeImageFile(const char* path, ZS_DECODED_IMAGE& image) {
+  if (path == nullptr) return false;
+  return fDecode(SDL_RWFromFile(path, "rb"), image);
+}
+
+}  // namespace ZAN
