@@ -61,6 +61,13 @@ void fSetWindowed(SDL_Window* window, int width, int height, int outerX, int out
 void fSetFullscreen(SDL_Window* window, int width, int height, bool desktop) {
   if (!window) return;
   if (desktop) {
+    // Cover the desktop already as a window: where no window manager acts on
+    // the full-screen request (a bare X server) the window stays put.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+      SDL_SetWindowPosition(window, bounds.x, bounds.y);
+      SDL_SetWindowSize(window, bounds.w, bounds.h);
+    }
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_DisplayMode mode{};
