@@ -1,0 +1,3 @@
+#include "engine/SERVICE/main_entry.h"
+
+int main(int, char**) { return ZAN::fRunMain(); }
