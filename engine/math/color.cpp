@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/math/number_text.h"
+#include "engine/math/value_text.h"
 
 namespace ZAN {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/math/transform.h"
 
 #include "engine/math/geometry.h"
-#include "engine/math/number_text.h"
+#include "engine/math/value_text.h"
 
 namespace ZAN {
 namespace {

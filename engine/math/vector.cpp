@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "engine/math/number_text.h"
+#include "engine/math/value_text.h"
 
 namespace ZAN {
 namespace {

@@ -1,10 +1,12 @@
-#include "engine/math/number_text.h"
+#include "engine/math/value_text.h"
 
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <vector>
+
+#include "engine/text/split.h"
 
 namespace ZAN {
 namespace {
@@ -14,24 +16,15 @@ namespace {
 constexpr int kMaxFloatChars = 44;
 constexpr int kMaxValues = 12;
 constexpr int kBufferSize = kMaxValues * (kMaxFloatChars + 1) + 1;
-constexpr int kSlotCount = 4;
+constexpr int kSlotCount = static_cast<int>(ZT_TEXT_SLOT::TRANSFORM3) + 1;
 
-// Splits `text` into its first `count` tokens; false when it holds fewer.
-// Each token is copied so that the conversion cannot read past its blank.
+// Converts the first `count` tokens; false, converting none, when the text
+// holds fewer.
 template <typename CONVERT>
 bool fReadTokens(const char* text, int count, CONVERT convert) {
   if (text == nullptr) return false;
-  const char* cursor = text;
-  const char* end = text + std::strlen(text);
-  std::string tokens[kMaxValues];
-  int found = 0;
-  while (found < count && cursor < end) {
-    const char* blank = static_cast<const char*>(std::memchr(cursor, ' ', end - cursor));
-    const char* tokenEnd = blank ? blank : end;
-    tokens[found++].assign(cursor, tokenEnd);
-    cursor = blank ? blank + 1 : end;
-  }
-  if (found < count) return false;
+  const std::vector<std::string> tokens = fSplit(text, ' ', true);
+  if (static_cast<int>(tokens.size()) < count) return false;
   for (int i = 0; i < count; ++i) convert(i, tokens[i].c_str());
   return true;
 }
@@ -69,14 +62,12 @@ const char* fFormat(ZT_TEXT_SLOT slot, const VALUE* values, int count, const cha
 }  // namespace
 
 bool fReadFloatTokens(const char* text, float* values, int count) {
-  if (count > kMaxValues) return false;
   return fReadTokens(text, count, [values](int i, const char* token) {
     values[i] = static_cast<float>(std::strtod(token, nullptr));
   });
 }
 
 bool fReadIntTokens(const char* text, int* values, int count) {
-  if (count > kMaxValues) return false;
   return fReadTokens(text, count, [values](int i, const char* token) { values[i] = fToInt(token); });
 }
 
