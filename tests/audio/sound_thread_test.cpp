@@ -66,6 +66,7 @@ TEST_F(SoundThreadTest, MainThreadCallsRaceThePassesSafely) {
     if (i % 10 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   EXPECT_EQ(manager->fRemoveSound(sounds.back()), RC_OK);
+  sounds.pop_back();
   EXPECT_TRUE(thread->fTerminate());
   EXPECT_FALSE(zcAUDIO_LOCK.fIsLocked());
   EXPECT_LE(zcSOUND_SOURCE_COUNT, 7);
