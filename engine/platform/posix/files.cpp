@@ -71,12 +71,10 @@ void fListFolder(const char* folder, bool foldersOnly, const char* extension,
 
 bool fMoveFile(const char* existing, const char* newPath) {
   if (!existing || !newPath) return false;
-  // A hard link fails when the target exists, which gives the no-replace
-  // rename in two steps without a window in which the target could be lost.
-  if (link(existing, newPath) == 0) return unlink(existing) == 0;
-  if (errno == EEXIST || fPathKind(newPath) != 0) return false;
-  // Folders and file systems without hard links: check, then rename.
-  return rename(existing, newPath) == 0;
+  if (renameat2(AT_FDCWD, existing, AT_FDCWD, newPath, RENAME_NOREPLACE) == 0) return true;
+  // File systems without the no-replace rename: check first, then rename.
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  return fPathKind(newPath) == 0 && !fIsSymbolicLink(newPath) && rename(existing, newPath) == 0;
 }
 
 bool fCopyFile(const char* from, const char* to) {

@@ -1,0 +1,165 @@
+#include "engine/resources/zip_archive.h"
+
+#include <minizip/unzip.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <optional>
+
+#include "engine/SERVICE/result_codes.h"
+#include "engine/resources/zip_cipher.h"
+
+namespace ZAN {
+
+namespace {
+constexpr uInt CHUNK_SIZE = 1 << 16;
+constexpr uint32_t FLAG_DATA_DESCRIPTOR = 1 << 3;
+constexpr uint32_t METHOD_STORED = 0;
+
+// With a data descriptor the CRC is not known when the header is written, so
+// the check byte comes from the modification time instead.
+uint8_t fCheckByte(const ZS_ZIP_ENTRY_INFO& info) {
+  return (info.flag & FLAG_DATA_DESCRIPTOR) ? (info.dosDateTime >> 8) & 0xff : info.crc >> 24;
+}
+
+bool fIsReadableMethod(uint32_t method) { return method == METHOD_STORED || method == Z_DEFLATED; }
+}  // namespace
+
+ZC_ZIP_ARCHIVE::ZC_ZIP_ARCHIVE(const std::string& path) : handle(unzOpen64(path.c_str())) {}
+
+ZC_ZIP_ARCHIVE::~ZC_ZIP_ARCHIVE() {
+  if (handle) unzClose(handle);
+}
+
+bool ZC_ZIP_ARCHIVE::fGoToFirst() { return handle && unzGoToFirstFile(handle) == UNZ_OK; }
+
+bool ZC_ZIP_ARCHIVE::fGoToNext() { return handle && unzGoToNextFile(handle) == UNZ_OK; }
+
+bool ZC_ZIP_ARCHIVE::fReadInfo(ZS_ZIP_ENTRY_INFO& info) {
+  unz_file_info64 raw;
+  char shortName[256];
+  if (unzGetCurrentFileInfo64(handle, &raw, shortName, sizeof shortName, nullptr, 0, nullptr, 0) != UNZ_OK)
+    return false;
+  if (raw.size_filename <= sizeof shortName) {
+    info.name.assign(shortName, raw.size_filename);
+  } else {
+    // minizip cuts a long name to the buffer without a terminator: ask again
+    // with room for all of it.
+    info.name.resize(raw.size_filename);
+    if (unzGetCurrentFileInfo64(handle, &raw, info.name.data(), raw.size_filename, nullptr, 0, nullptr, 0) !=
+        UNZ_OK)
+      return false;
+  }
+  info.flag = raw.flag;
+  info.method = raw.compression_method;
+  info.dosDateTime = raw.dosDate;
+  info.crc = raw.crc;
+  info.compressedSize = raw.compressed_size;
+  info.uncompressedSize = raw.uncompressed_size;
+  return true;
+}
+
+void ZC_ZIP_ARCHIVE::fListNames(std::vector<std::string>& names) {
+  ZS_ZIP_ENTRY_INFO info;
+  if (!fGoToFirst() || !fReadInfo(info)) return;
+  do {
+    names.push_back(info.name);
+  } while (fGoToNext() && fReadInfo(info));
+}
+
+bool ZC_ZIP_ARCHIVE::fFind(const std::string& name, ZS_ZIP_ENTRY_INFO& info) {
+  if (!fGoToFirst()) return false;
+  while (fReadInfo(info)) {
+    if (info.name == name) return true;
+    if (!fGoToNext()) return false;
+  }
+  return false;
+}
+
+bool ZC_ZIP_ARCHIVE::fPasswordOpens(const ZS_ZIP_ENTRY_INFO& info, const std::string& password) {
+  if (!info.fIsEncrypted()) return true;
+  int method = 0, level = 0;
+  if (unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK) return false;
+  uint8_t header[ZC_ZIP_CIPHER::HEADER_SIZE];
+  const bool opens = unzReadCurrentFile(handle, header, sizeof header) == int(sizeof header) &&
+                     ZC_ZIP_CIPHER(password).fOpenHeader(header, fCheckByte(info));
+  unzCloseCurrentFile(handle);
+  return opens;
+}
+
+int ZC_ZIP_ARCHIVE::fReadCurrent(const ZS_ZIP_ENTRY_INFO& info, const std::string& password,
+                                 int64_t sizeLimit, char*& bytes) {
+  if (info.uncompressedSize > uint64_t(std::max<int64_t>(sizeLimit, 0)) || info.uncompressedSize >= INT32_MAX ||
+      !fIsReadableMethod(info.method))
+    return RC_FAIL;
+  int method = 0, level = 0;
+  if (unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK) return RC_FAIL;
+  std::optional<ZC_ZIP_CIPHER> cipher;
+  if (info.fIsEncrypted()) {
+    // Without the right password the entry's bytes are cipher text: a read
+    // that cannot give the entry's content fails rather than hand it over.
+    uint8_t header[ZC_ZIP_CIPHER::HEADER_SIZE];
+    cipher.emplace(password);
+    if (password.empty() || unzReadCurrentFile(handle, header, sizeof header) != int(sizeof header) ||
+        !cipher->fOpenHeader(header, fCheckByte(info))) {
+      unzCloseCurrentFile(handle);
+      return RC_STOP;
+    }
+  }
+  char* out = new (std::nothrow) char[info.uncompressedSize + 1];
+  if (!out) {
+    unzCloseCurrentFile(handle);
+    return RC_FAIL;
+  }
+  const int result = fInflateCurrent(info, cipher ? &*cipher : nullptr, out);
+  unzCloseCurrentFile(handle);
+  if (result != RC_OK) {
+    delete[] out;
+    return result;
+  }
+  out[info.uncompressedSize] = 0;
+  bytes = out;
+  return RC_OK;
+}
+
+int ZC_ZIP_ARCHIVE::fInflateCurrent(const ZS_ZIP_ENTRY_INFO& info, ZC_ZIP_CIPHER* cipher, char* out) {
+  const uInt expected = static_cast<uInt>(info.uncompressedSize);
+  auto readChunk = [&](uint8_t* into, uInt capacity) {
+    const int count = unzReadCurrentFile(handle, into, capacity);
+    if (count > 0 && cipher) cipher->fDecrypt(into, static_cast<size_t>(count));
+    return count;
+  };
+  bool whole = false;
+  if (info.method == METHOD_STORED) {
+    uInt done = 0;
+    int count = 0;
+    while (done < expected && (count = readChunk(reinterpret_cast<uint8_t*>(out) + done, expected - done)) > 0)
+      done += static_cast<uInt>(count);
+    uint8_t extra;
+    whole = done == expected && readChunk(&extra, 1) == 0;
+  } else {
+    std::unique_ptr<uint8_t[]> chunk(new (std::nothrow) uint8_t[CHUNK_SIZE]);
+    z_stream stream{};
+    if (!chunk || inflateInit2(&stream, -MAX_WBITS) != Z_OK) return RC_FAIL;
+    stream.next_out = reinterpret_cast<Bytef*>(out);
+    stream.avail_out = expected;
+    int state = Z_OK;
+    while (state == Z_OK) {
+      if (stream.avail_in == 0) {
+        const int count = readChunk(chunk.get(), CHUNK_SIZE);
+        if (count <= 0) break;
+        stream.next_in = chunk.get();
+        stream.avail_in = static_cast<uInt>(count);
+      }
+      state = inflate(&stream, Z_NO_FLUSH);
+    }
+    whole = state == Z_STREAM_END && stream.avail_out == 0;
+    inflateEnd(&stream);
+  }
+  if (!whole || crc32(0, reinterpret_cast<const Bytef*>(out), expected) != info.crc) return RC_STOP;
+  return RC_OK;
+}
+
+}  // namespace ZAN

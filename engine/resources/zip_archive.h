@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ZAN {
+
+// What the archive's directory says about one entry.
+struct ZS_ZIP_ENTRY_INFO {
+  std::string name;  // the whole inner path, however long
+  uint32_t flag = 0;
+  uint32_t method = 0;
+  uint32_t dosDateTime = 0;
+  uint32_t crc = 0;
+  uint64_t compressedSize = 0;
+  uint64_t uncompressedSize = 0;
+
+  bool fIsEncrypted() const { return flag & 1; }
+};
+
+// One zip archive opened through minizip for the length of a listing or a
+// read. minizip here cannot decrypt, so entries are read raw and decrypted,
+// inflated and checked against their CRC by this class.
+class ZC_ZIP_ARCHIVE {
+ public:
+  explicit ZC_ZIP_ARCHIVE(const std::string& path);
+  ~ZC_ZIP_ARCHIVE();
+  ZC_ZIP_ARCHIVE(const ZC_ZIP_ARCHIVE&) = delete;
+  ZC_ZIP_ARCHIVE& operator=(const ZC_ZIP_ARCHIVE&) = delete;
+
+  bool fIsOpen() const { return handle != nullptr; }
+  bool fGoToFirst();
+  bool fGoToNext();
+  bool fReadInfo(ZS_ZIP_ENTRY_INFO& info);
+  // Appends every entry name in archive order.
+  void fListNames(std::vector<std::string>& names);
+  // Walks the directory from the first entry to the one of exactly that name.
+  bool fFind(const std::string& name, ZS_ZIP_ENTRY_INFO& info);
+
+  // True when the password opens the current entry (or it is not encrypted).
+  bool fPasswordOpens(const ZS_ZIP_ENTRY_INFO& info, const std::string& password);
+
+  // Reads the current entry into a new buffer of its size + 1 bytes (the last
+  // one NUL), decrypting with the password when the entry is encrypted.
+  // RC_OK; RC_FAIL when the entry cannot be opened or states a size beyond
+  // the limit or beyond memory; RC_STOP when its bytes do not read back whole
+  // and intact (wrong or missing password, damage, a false size).
+  int fReadCurrent(const ZS_ZIP_ENTRY_INFO& info, const std::string& password, int64_t sizeLimit,
+                   char*& bytes);
+
+ private:
+  int fInflateCurrent(const ZS_ZIP_ENTRY_INFO& info, class ZC_ZIP_CIPHER* cipher, char* out);
+
+  void* handle = nullptr;
+};
+
+}  // namespace ZAN
