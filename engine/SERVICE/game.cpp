@@ -222,15 +222,19 @@ void ZC_GAME::fGetMousePosition(int* x, int* y) const {
   if (y) *y = zcAPP_INPUT->mousePosition.y;
 }
 
-std::string ZC_GAME::fConfigFolder() {
+std::string ZC_GAME::fConfigPath() {
+  // Without a per-user folder there is nowhere to keep the file; a path
+  // from the file system's root would be the wrong place.
   const char* appData = zcAPP_FILE_SYSTEM->fGetAppDataPath();
-  std::string folder = std::string(appData ? appData : "") + "/" + company_name + "/" + game_name;
+  if (!appData || !*appData) return std::string();
+  const std::string folder = std::string(appData) + "/" + company_name + "/" + game_name;
   if (zcAPP_FILE_SYSTEM->fGetPathKind(folder) == 0) zcAPP_FILE_SYSTEM->fMakeFolders(folder);
-  return folder;
+  return folder + "/" + CONFIG_FILE;
 }
 
 void ZC_GAME::fSaveConfig() {
-  const std::string path = fConfigFolder() + "/" + CONFIG_FILE;
+  const std::string path = fConfigPath();
+  if (path.empty()) return;
   pugi::xml_document document;
   pugi::xml_node root = document.append_child(CONFIG_ROOT);
   root.append_attribute("game_name") = game_name.c_str();
@@ -240,7 +244,8 @@ void ZC_GAME::fSaveConfig() {
 }
 
 void ZC_GAME::fLoadConfig() {
-  const std::string path = fConfigFolder() + "/" + CONFIG_FILE;
+  const std::string path = fConfigPath();
+  if (path.empty()) return;
   if (zcAPP_FILE_SYSTEM->fGetPathKind(path) == 0) fSaveConfig();
   pugi::xml_document document;
   document.load_file(path.c_str());

@@ -77,7 +77,8 @@ class ZC_GAME : public ZS_GAME_SETTINGS {
   void fSetResourcesFolder(const char* relative);
   void fGetMousePosition(int* x, int* y) const;
 
-  // "config.xml" in the per-user folder <app data>/company_name/game_name.
+  // "config.xml" in the per-user folder <app data>/company_name/game_name;
+  // nothing happens when the user has no application-data folder.
   void fSaveConfig();
   void fLoadConfig();
 
@@ -94,7 +95,7 @@ class ZC_GAME : public ZS_GAME_SETTINGS {
 
  private:
   ZC_GAME();
-  std::string fConfigFolder();
+  std::string fConfigPath();
 };
 
 // The host's pointer to the application; the frame step reads the running
