@@ -26,7 +26,7 @@ ZC_RENDERER::ZC_RENDERER() : ZC_RENDERER(std::make_unique<ZC_GL_DEVICE>()) {}
 ZC_RENDERER::ZC_RENDERER(std::unique_ptr<ZC_RENDER_DEVICE> newDevice) : device(std::move(newDevice)) {
   ZS_RENDERER_SETTINGS settings;
   vertexLimit = settings.vertexLimit;
-  indexLimit = settings.vertexLimit * 6 - 12;
+  indexLimit = settings.vertexLimit * 3 - 6;  // 16-bit indices in vertex limit x 6 - 12 bytes
   pointLimit = settings.pointLimit;
   queuedVertices.resize(vertexLimit);
   queuedIndices.resize(indexLimit);

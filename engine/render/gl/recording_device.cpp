@@ -1,6 +1,7 @@
 #include "engine/render/gl/recording_device.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 namespace ZAN {
@@ -223,15 +224,20 @@ void ZC_RECORDING_DEVICE::fSetRenderTarget(uint32_t target, int /*width*/, int /
   fLog("fSetRenderTarget " + std::to_string(target));
 }
 
-void ZC_RECORDING_DEVICE::fSetLight(int index, const ZS_LIGHT& /*light*/) {
+void ZC_RECORDING_DEVICE::fSetLight(int index, const ZS_LIGHT& light) {
+  lights[index] = light;
   fLog("fSetLight " + std::to_string(index));
 }
 
 void ZC_RECORDING_DEVICE::fEnableLight(int index, bool on) {
+  enabledLights[index] = on;
   fLog("fEnableLight " + std::to_string(index) + " " + std::to_string(on));
 }
 
-void ZC_RECORDING_DEVICE::fSetMaterial(const ZS_MATERIAL& /*material*/) { fLog("fSetMaterial"); }
+void ZC_RECORDING_DEVICE::fSetMaterial(const ZS_MATERIAL& newMaterial) {
+  material = newMaterial;
+  fLog("fSetMaterial");
+}
 
 void ZC_RECORDING_DEVICE::fReadPixels(int /*x*/, int /*y*/, int width, int height, uint32_t* argb) {
   std::fill(argb, argb + static_cast<size_t>(width) * height, 0u);

@@ -7,6 +7,8 @@
 
 #include "engine/math/matrix.h"
 #include "engine/render/gl/device.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/vertex.h"
 
 namespace ZAN {
@@ -54,6 +56,9 @@ class ZC_RECORDING_DEVICE final : public ZC_RENDER_DEVICE {
   std::map<uint32_t, std::vector<uint8_t>> textureContents;  // live textures
   uint32_t boundTexture = 0;
   uint32_t currentTarget = 0;
+  std::map<int, ZS_LIGHT> lights;
+  std::map<int, bool> enabledLights;
+  ZS_MATERIAL material;
   int presents = 0;
   int creations = 0;
   int resets = 0;
