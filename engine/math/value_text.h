@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace ZAN {
 
 // Number texts as the engine's XML files write them: tokens split at every
