@@ -1,11 +1,10 @@
 // zippack: stages one resource group, as an archive or as a plain folder.
 //   zippack --output <path> [--password-file <file>] [--folder] <file>...
-// Entries are named by their file names and sorted byte-wise. The password
+// Entries are named by their file names and stored in byte-wise name order. The password
 // is read from a file written by the build, so it never shows in a process
 // list. --folder (the development form) copies the files into a folder
 // instead, removing files that are no longer part of the group.
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,8 +86,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zippack: no --output given\n");
     return 2;
   }
-  std::sort(files.begin(), files.end(),
-            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
   try {
     if (output.has_parent_path()) fs::create_directories(output.parent_path());
     if (folder) {

@@ -1,5 +1,6 @@
 #include "tools/zippack/zip_writer.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <zlib.h>
@@ -94,59 +95,57 @@ void ZipWriter::add(const std::string& name, const std::vector<std::uint8_t>& da
   entry.name = name;
   entry.size = checked32(data.size());
   entry.crc = static_cast<std::uint32_t>(crc32(0, data.data(), static_cast<uInt>(data.size())));
-  std::vector<std::uint8_t> stored = compress(data, entry.method);
-  if (!password_.empty()) stored = encrypt(entry, stored);
-  entry.storedSize = checked32(stored.size());
-  entry.offset = checked32(body_.size());
+  entry.stored = compress(data, entry.method);
+  if (!password_.empty()) entry.stored = encrypt(entry, entry.stored);
+  entry.storedSize = checked32(entry.stored.size());
+  entries_.push_back(std::move(entry));
+}
 
-  const std::uint16_t flags = password_.empty() ? 0 : kEncryptedFlag;
-  put32(body_, 0x04034b50u);
-  put16(body_, kVersionNeeded);
-  put16(body_, flags);
-  put16(body_, entry.method);
-  put16(body_, kDosTime);
-  put16(body_, kDosDate);
-  put32(body_, entry.crc);
-  put32(body_, entry.storedSize);
-  put32(body_, entry.size);
-  put16(body_, static_cast<std::uint32_t>(name.size()));
-  put16(body_, 0);  // no extra field
-  putBytes(body_, name);
-  body_.insert(body_.end(), stored.begin(), stored.end());
-  checked32(body_.size());
-  entries_.push_back(entry);
+void ZipWriter::putHeader(std::vector<std::uint8_t>& out, const Entry& entry) const {
+  put16(out, kVersionNeeded);
+  put16(out, password_.empty() ? 0 : kEncryptedFlag);
+  put16(out, entry.method);
+  put16(out, kDosTime);
+  put16(out, kDosDate);
+  put32(out, entry.crc);
+  put32(out, entry.storedSize);
+  put32(out, entry.size);
+  put16(out, static_cast<std::uint32_t>(entry.name.size()));
+  put16(out, 0);  // no extra field
 }
 
 std::vector<std::uint8_t> ZipWriter::finish() const {
-  std::vector<std::uint8_t> out = body_;
+  std::vector<const Entry*> sorted;
+  for (const Entry& entry : entries_) sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return a->name < b->name; });
+
+  std::vector<std::uint8_t> out;
+  std::vector<std::uint32_t> offsets;
+  for (const Entry* entry : sorted) {
+    offsets.push_back(checked32(out.size()));
+    put32(out, 0x04034b50u);
+    putHeader(out, *entry);
+    putBytes(out, entry->name);
+    out.insert(out.end(), entry->stored.begin(), entry->stored.end());
+  }
   const std::uint32_t directoryOffset = checked32(out.size());
-  const std::uint16_t flags = password_.empty() ? 0 : kEncryptedFlag;
-  for (const Entry& entry : entries_) {
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
     put32(out, 0x02014b50u);
     put16(out, kVersionNeeded);  // made by: the same version, MS-DOS attributes
-    put16(out, kVersionNeeded);
-    put16(out, flags);
-    put16(out, entry.method);
-    put16(out, kDosTime);
-    put16(out, kDosDate);
-    put32(out, entry.crc);
-    put32(out, entry.storedSize);
-    put32(out, entry.size);
-    put16(out, static_cast<std::uint32_t>(entry.name.size()));
-    put16(out, 0);  // extra field
+    putHeader(out, *sorted[i]);
     put16(out, 0);  // comment
     put16(out, 0);  // disk
     put16(out, 0);  // internal attributes
     put32(out, 0);  // external attributes
-    put32(out, entry.offset);
-    putBytes(out, entry.name);
+    put32(out, offsets[i]);
+    putBytes(out, sorted[i]->name);
   }
   const std::uint32_t directorySize = checked32(out.size() - directoryOffset);
   put32(out, 0x06054b50u);
   put16(out, 0);
   put16(out, 0);
-  put16(out, static_cast<std::uint32_t>(entries_.size()));
-  put16(out, static_cast<std::uint32_t>(entries_.size()));
+  put16(out, static_cast<std::uint32_t>(sorted.size()));
+  put16(out, static_cast<std::uint32_t>(sorted.size()));
   put32(out, directorySize);
   put32(out, directoryOffset);
   put16(out, 0);  // comment

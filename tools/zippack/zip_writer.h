@@ -19,12 +19,13 @@ class ZipWriter {
   // An empty password writes plain entries.
   explicit ZipWriter(std::string password);
 
-  // Appends an entry. Names must be unique, non-empty, shorter than 260
+  // Adds an entry. Names must be unique, non-empty, shorter than 260
   // bytes and free of blanks (a blank separates group and entry in the
   // game's resource names). Throws ZipError otherwise.
   void add(const std::string& name, const std::vector<std::uint8_t>& data);
 
-  // The archive's bytes: local entries, central directory, end record.
+  // The archive's bytes: the entries in byte-wise name order, whatever the
+  // order they were added in, then the central directory and the end record.
   std::vector<std::uint8_t> finish() const;
 
  private:
@@ -34,15 +35,16 @@ class ZipWriter {
     std::uint32_t size = 0;
     std::uint32_t storedSize = 0;
     std::uint16_t method = 0;
-    std::uint32_t offset = 0;
+    std::vector<std::uint8_t> stored;  // compressed, then encrypted
   };
 
   std::vector<std::uint8_t> compress(const std::vector<std::uint8_t>& data, std::uint16_t& method) const;
   std::vector<std::uint8_t> encrypt(const Entry& entry, const std::vector<std::uint8_t>& data) const;
+  // The fields the local and the central header share, from the version on.
+  void putHeader(std::vector<std::uint8_t>& out, const Entry& entry) const;
 
   std::string password_;
   std::vector<Entry> entries_;
-  std::vector<std::uint8_t> body_;
 };
 
 }  // namespace tools
