@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/tools/support/rejection.h"
+
 namespace tools {
 namespace {
 
@@ -74,16 +76,12 @@ TEST(PackReader, RejectsFaultySources) {
       {"level a\n#\n\nlevel a\n#\n", "defined twice"},
       {"level\n", "expected \"level <name>"},
   };
-  for (const Case& c : cases) {
+  auto read = [](const char* text) {
     LevelSettings settings;
     settings.blockX = settings.blockY = 1;
-    try {
-      readPack(c.text, "t", settings);
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const PackError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-    }
-  }
+    readPack(text, "t", settings);
+  };
+  for (const Case& c : cases) test::expectRejected<PackError>(read, c.text, c.message);
 }
 
 }  // namespace

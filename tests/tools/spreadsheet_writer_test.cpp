@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "tests/tools/support/rejection.h"
+
 namespace tools {
 namespace {
 
@@ -61,12 +63,7 @@ TEST(StringsSheet, RejectsFaultyTables) {
       {"localization_key\ten\na\tbad\\q\n", "unknown escape"},
   };
   for (const Case& c : cases) {
-    try {
-      readStringSource(c.text, "t");
-      ADD_FAILURE() << "accepted: " << c.text;
-    } catch (const StringSourceError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-    }
+    test::expectRejected<StringSourceError>([](const char* text) { readStringSource(text, "t"); }, c.text, c.message);
   }
 }
 
