@@ -20,10 +20,7 @@ ZC_WINDOW::ZC_WINDOW() {
   sdl::fGetDesktopSize(zcDESKTOP_WIDTH, zcDESKTOP_HEIGHT);
 }
 
-ZC_WINDOW::~ZC_WINDOW() {
-  sdl::fDestroyWindow(handle);
-  if (videoStarted) sdl::fQuitVideo();
-}
+ZC_WINDOW::~ZC_WINDOW() { sdl::fDestroyWindow(handle); }
 
 int ZC_WINDOW::fCreate(std::string title) {
   int outerWidth = 0, outerHeight = 0;

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -134,24 +134,35 @@ ZC_X_SERVER::~ZC_X_SERVER() {
   else unsetenv("DISPLAY");
 }
 
+namespace {
+
+// One line of "xwininfo -root -children":
+//      0x200006 "Title": ("class" "class")  1024x768+448+156  +448+156
+// Windows without a name have no quoted title and are left out.
+bool fParseWindowLine(const std::string& text, ZS_X_WINDOW& window) {
+  const size_t idStart = text.find("0x");
+  const size_t titleStart = text.find(" \"", idStart);
+  if (idStart == std::string::npos || titleStart == std::string::npos) return false;
+  const size_t titleEnd = text.find("\": (", titleStart + 2);
+  const size_t classEnd = titleEnd == std::string::npos ? titleEnd : text.find(")  ", titleEnd);
+  if (classEnd == std::string::npos) return false;
+  window.id = text.substr(idStart, titleStart - idStart);
+  window.title = text.substr(titleStart + 2, titleEnd - titleStart - 2);
+  return std::sscanf(text.c_str() + classEnd + 1, " %dx%d+%d+%d", &window.width, &window.height,
+                     &window.x, &window.y) == 4;
+}
+
+}  // namespace
+
 std::vector<ZS_X_WINDOW> fListWindows() {
   std::vector<ZS_X_WINDOW> windows;
   std::string listing;
   if (fRunProgram({"xwininfo", "-root", "-children"}, &listing) != 0) return windows;
-  // "     0x200006 "Title": ("class" "class")  1024x768+448+156  +448+156"
-  static const std::regex line(R"re(^\s+(0x[0-9a-f]+) "(.*)": \(.*\)\s+(\d+)x(\d+)\+(-?\d+)\+(-?\d+))re");
   std::istringstream lines(listing);
   std::string text;
-  std::smatch match;
   while (std::getline(lines, text)) {
-    if (!std::regex_search(text, match, line)) continue;
     ZS_X_WINDOW window;
-    window.id = match[1];
-    window.title = match[2];
-    window.width = std::stoi(match[3]);
-    window.height = std::stoi(match[4]);
-    window.x = std::stoi(match[5]);
-    window.y = std::stoi(match[6]);
+    if (!fParseWindowLine(text, window)) continue;
     window.viewable = fIsViewable(window.id);
     windows.push_back(window);
   }
@@ -165,9 +176,13 @@ bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs)
 std::string fRootWindow() {
   std::string info;
   fRunProgram({"xwininfo", "-root"}, &info);
-  std::smatch match;
-  static const std::regex id(R"(Window id: (0x[0-9a-f]+))");
-  return std::regex_search(info, match, id) ? match[1].str() : std::string();
+  const std::string label = "Window id: ";
+  const size_t start = info.find(label);
+  if (start == std::string::npos) return {};
+  std::istringstream rest(info.substr(start + label.size()));
+  std::string id;
+  rest >> id;
+  return id;
 }
 
 bool fXdotool(const std::vector<std::string>& arguments) {

@@ -4,12 +4,13 @@
 // desktop. Main thread only.
 namespace ZAN::sdl {
 
-// Starts SDL's video (counted: every successful call needs one fQuitVideo).
-// Closing the window does not end the program by itself here: a close request
-// reaches the engine as one event and the host decides. Typed text is taken
-// from key presses, so the system's text input stays off.
+// Starts SDL's video once for the rest of the process; later calls only
+// tell whether it runs. Closing the window does not end the program by
+// itself here: a close request reaches the engine as one event and the host
+// decides. Typed text is taken from key presses, so the system's text input
+// stays off. The OpenGL library stays loaded from here on, also while no
+// window exists.
 bool fInitVideo();
-void fQuitVideo();
 
 // The size of the first display's desktop; false (and 0 x 0) when there is
 // no display.

@@ -20,7 +20,6 @@ class EventsTest : public ::testing::Test {
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   }
-  void TearDown() override { fQuitVideo(); }
 
   static void fPushKey(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode, Uint16 mod = 0) {
     SDL_Event event{};
