@@ -82,8 +82,11 @@ void ZC_BASE_LIST::fUpdate() {
       if (!fPassesFilter(object->updateFilter, updateFilterMode, updateFilterValue)) continue;
       const int answer = object->fHandleMessage(MSG_TICK, 0, 0, 0, nullptr);
       // A handler that took its own object out of the list has already
-      // decided its fate.
-      if (objects[i] != object) continue;
+      // decided its fate (its new owner may even have deleted it).
+      if (objects[i] != object) {
+        current = nullptr;
+        continue;
+      }
       if (answer == RC_FINISHED) {
         fDetach(i, true);
         current = nullptr;

@@ -65,7 +65,8 @@ class G_EFFECT_T : public G_EFFECT_BASE {
 };
 
 // Owns the running effects, updates each once per pass and deletes those
-// that have ended.
+// that have ended. A handler may add effects to the list that is updating
+// it, but must not destroy that list.
 class ZC_EFFECT_LIST {
  public:
   ZC_EFFECT_LIST() = default;

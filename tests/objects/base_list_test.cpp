@@ -255,6 +255,8 @@ TEST(BaseListPass, HandlerThatDeletesRemovesOrClearsDuringThePass) {
        {"actor:1", "~victim", "~actor"}, {"other"}},
       {"remove itself", [](ZC_BASE_LIST& l) { l.fRemove("actor", "", 0); }, {"actor:1", "victim:1"},
        {"victim", "other"}},
+      {"remove itself and let its new owner delete it", [](ZC_BASE_LIST& l) { delete l.fRemove("actor", "", 0); },
+       {"actor:1", "~actor", "victim:1"}, {"victim", "other"}},
       {"clear", [](ZC_BASE_LIST& l) { l.fClear(); }, {"actor:1"}, {}},
   };
   for (const Case& c : cases) {
