@@ -6,6 +6,9 @@
 #include "engine/audio/sound_thread.h"
 #include "engine/platform/sdl/message_box.h"
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/repository.h"
+#include "engine/resources/resource.h"
 
 namespace ZAN {
 
@@ -37,6 +40,30 @@ void fDeleteEngineWindow() {
   zcAPP_WINDOW = nullptr;
 }
 
+// The device is made on the window; the video mode is set only when it was.
+void fCreateEngineRenderer(ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
+  zcAPP_RENDERER = new ZC_RENDERER;
+  if (zcAPP_RENDERER->fInit(zcAPP_WINDOW ? zcAPP_WINDOW->fGetHandle() : nullptr, 0.1f, 0.0f) == RC_OK)
+    zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
+}
+
+bool fHasEngineRenderer() { return zcAPP_RENDERER != nullptr; }
+
+int fBeginEngineFrame() { return zcAPP_RENDERER ? zcAPP_RENDERER->fBeginFrame() : RC_FAIL; }
+
+void fEndEngineFrame() {
+  if (zcAPP_RENDERER) zcAPP_RENDERER->fEndFrame();
+}
+
+void fSetEngineRendererMode(int width, int height, bool fullscreen, bool useDesktopResolution) {
+  if (zcAPP_RENDERER) zcAPP_RENDERER->fSetVideoMode(width, height, fullscreen, useDesktopResolution);
+}
+
+void fDeleteEngineRenderer() {
+  delete zcAPP_RENDERER;
+  zcAPP_RENDERER = nullptr;
+}
+
 bool fCreateEngineSoundManager() {
   zcAPP_SOUND = new ZC_SOUND_MANAGER;
   return zcAPP_SOUND->fOpen() == RC_OK;
@@ -47,6 +74,33 @@ void fDeleteEngineSoundManager() {
   zcAPP_SOUND = nullptr;
 }
 
+void fCreateEngineRepository() { zcAPP_REPOSITORY = new ZC_REPOSITORY; }
+
+void fDeleteEngineRepository() {
+  delete zcAPP_REPOSITORY;
+  zcAPP_REPOSITORY = nullptr;
+}
+
+// Widgets hand back the textures and documents they were given.
+void fReleaseEngineResourceObject(void* object) {
+  if (!zcAPP_REPOSITORY) return;
+  ZS_RESOURCE* entry = zcAPP_REPOSITORY->fFindEntryByObject(object);
+  if (!entry) return;
+  switch (entry->kind) {
+    case RK_XML:
+      zcAPP_REPOSITORY->fReleaseXml(static_cast<const pugi::xml_document*>(object));
+      break;
+    case RK_TEXTURE:
+      zcAPP_REPOSITORY->fReleaseTexture(static_cast<const ZS_TEXTURE*>(object));
+      break;
+    case RK_DATA:
+      entry->fRelease();
+      break;
+    default:
+      break;
+  }
+}
+
 ZS_APP_SERVICES fMakeEngineServices() {
   ZS_APP_SERVICES services;
   services.fCreateWindow = &fCreateEngineWindow;
@@ -54,9 +108,18 @@ ZS_APP_SERVICES fMakeEngineServices() {
   services.fSetWindowMode = &fSetEngineWindowMode;
   services.fPumpMessages = &fPumpEngineMessages;
   services.fDeleteWindow = &fDeleteEngineWindow;
+  services.fCreateRenderer = &fCreateEngineRenderer;
+  services.fHasRenderer = &fHasEngineRenderer;
+  services.fBeginFrame = &fBeginEngineFrame;
+  services.fEndFrame = &fEndEngineFrame;
+  services.fSetRendererMode = &fSetEngineRendererMode;
+  services.fDeleteRenderer = &fDeleteEngineRenderer;
   services.fCreateSoundManager = &fCreateEngineSoundManager;
   services.fDeleteSoundManager = &fDeleteEngineSoundManager;
   services.fSoundThreadLoop = &fSoundThreadLoop;
+  services.fCreateRepository = &fCreateEngineRepository;
+  services.fDeleteRepository = &fDeleteEngineRepository;
+  services.fReleaseResourceObject = &fReleaseEngineResourceObject;
   return services;
 }
 
