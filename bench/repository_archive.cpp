@@ -1,0 +1,164 @@
+// Reads every entry of a password-protected archive of about 50 MB through
+// the repository, side by side with Info-ZIP's unzip -p of the same archive
+// to /dev/null, and prints the ratio of the two times.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/resources/file_system.h"
+#include "engine/resources/repository.h"
+#include "engine/resources/resource.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace ZAN;
+
+constexpr const char* kPassword = "bench-password-001";
+constexpr int kEntries = 280;
+constexpr size_t kEntrySize = 256 * 1024;
+
+std::string gFolder;
+std::string gArchive;
+
+// Runs a program without a shell, its output thrown away; its exit status.
+int fRun(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  if (spawned != 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+// A third of the entries are XML-like text, the rest image-like bytes that
+// barely compress, as encoded pictures do.
+bool fIsImage(int index) { return index % 3 != 0; }
+
+std::string fEntryBytes(int index) {
+  std::mt19937 random(static_cast<unsigned>(index));
+  std::string bytes;
+  bytes.reserve(kEntrySize);
+  if (!fIsImage(index)) {
+    while (bytes.size() < kEntrySize)
+      bytes += "<cell x=\"" + std::to_string(random() % 30) + "\" y=\"" + std::to_string(random() % 30) +
+               "\" state=\"" + std::to_string(100 + random() % 4) + "\"/>\n";
+  } else {
+    while (bytes.size() < kEntrySize) {
+      const uint32_t word = random();
+      bytes.append(word % 64 == 0 ? 8 : 1, static_cast<char>(word >> 8));
+    }
+  }
+  bytes.resize(kEntrySize);
+  return bytes;
+}
+
+void fMakeArchive() {
+  std::string pattern = (fs::temp_directory_path() / "nonogram-bench-XXXXXX").string();
+  gFolder = mkdtemp(pattern.data());
+  const fs::path stage = fs::path(gFolder) / "stage";
+  fs::create_directories(stage / "packs");
+  fs::create_directories(fs::path(gFolder) / "Resources");
+  std::vector<std::string> arguments = {"zip", "-q", "-X", "-P", kPassword, gFolder + "/Resources/big.zip"};
+  for (int i = 0; i < kEntries; ++i) {
+    const std::string name = "packs/entry" + std::to_string(i) + (fIsImage(i) ? ".png" : ".xml");
+    std::ofstream(stage / name, std::ios::binary) << fEntryBytes(i);
+    arguments.push_back(name);
+  }
+  fs::current_path(stage);
+  if (fRun(arguments) != 0) std::fprintf(stderr, "zip failed\n");
+  fs::current_path(gFolder);
+  fs::remove_all(stage);
+  gArchive = gFolder + "/Resources/big.zip";
+}
+
+void BM_RepositoryReadsEveryEntry(benchmark::State& state) {
+  ZC_FILE_SYSTEM::fGetFileSystem();
+  ZC_REPOSITORY repository;
+  if (repository.fMount("big.zip", kPassword) != 1) {
+    state.SkipWithError("mount failed");
+    return;
+  }
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : repository.fFindGroup("big.zip")->entries) names.push_back("big.zip " + name);
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const std::string& name : names) {
+      const char* data = repository.fGetBytes(name);
+      if (!data) {
+        state.SkipWithError("entry not read");
+        return;
+      }
+      benchmark::DoNotOptimize(data);
+      bytes += repository.fFindEntry(name)->size;
+      repository.fReleaseBytes(name);
+    }
+    repository.fCollect();
+  }
+  state.SetBytesProcessed(bytes);
+}
+
+void BM_UnzipPipesEveryEntry(benchmark::State& state) {
+  int64_t bytes = 0;
+  for (auto _ : state) {
+    if (fRun({"unzip", "-qq", "-P", kPassword, "-p", gArchive}) != 0) {
+      state.SkipWithError("unzip failed (is it installed?)");
+      return;
+    }
+    bytes += int64_t(kEntries) * kEntrySize;
+  }
+  state.SetBytesProcessed(bytes);
+}
+
+BENCHMARK(BM_RepositoryReadsEveryEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_UnzipPipesEveryEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+
+// Prints as usual and keeps each benchmark's time per iteration.
+class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred && run.iterations > 0)
+        times[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  fMakeArchive();
+  std::fprintf(stderr, "archive: %.1f MB of %d entries (%.1f MB unpacked)\n",
+               static_cast<double>(fs::file_size(gArchive)) / 1e6, kEntries,
+               static_cast<double>(kEntries * kEntrySize) / 1e6);
+  ZC_RATIO_REPORTER reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const double ours = reporter.times["BM_RepositoryReadsEveryEntry"];
+  const double theirs = reporter.times["BM_UnzipPipesEveryEntry"];
+  if (ours > 0 && theirs > 0) std::printf("repository / unzip time: %.2f\n", ours / theirs);
+  fs::current_path(fs::temp_directory_path());
+  fs::remove_all(gFolder);
+  return 0;
+}
