@@ -143,6 +143,14 @@ void ZC_GL_DEVICE::fRelease() {
   context = nullptr;
 }
 
+bool ZC_GL_DEVICE::fBeginScene() {
+  if (context == nullptr) return false;
+  // The window may have taken its size after the last reset (a window
+  // manager resizing a full-screen window late).
+  if (currentTarget == 0) fApplyViewport();
+  return true;
+}
+
 int ZC_GL_DEVICE::fPresent() {
   if (context == nullptr) return -1;
   SDL_GL_SwapWindow(window);

@@ -27,7 +27,7 @@ class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
   std::vector<ZS_DISPLAY_MODE> fGetDisplayModes() const override;
   void fRelease() override;
 
-  bool fBeginScene() override { return context != nullptr; }
+  bool fBeginScene() override;
   void fEndScene() override {}
   int fPresent() override;
   int fClear(uint8_t flags, uint32_t argb, float depth, uint8_t stencil) override;
