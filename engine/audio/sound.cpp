@@ -65,7 +65,7 @@ int ZC_SOUND::fLoad(const void* data, int size, int, bool wholeSound) {
   } else {
     chunkSize = zcSTREAM_CHUNK_SIZE;
   }
-  pcm.assign(static_cast<size_t>(chunkSize), 0);
+  pcm = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(chunkSize));
   // A whole sound is decoded before the lock is taken so that a long file
   // does not hold up the sound thread; nobody else can see the sound yet.
   const int32_t decoded = whole ? fReadPcm() : 0;
@@ -75,7 +75,7 @@ int ZC_SOUND::fLoad(const void* data, int size, int, bool wholeSound) {
   if (context && whole) {
     alGetError();
     fGenBuffers();
-    alBufferData(buffers[0], format, pcm.data(), decoded, rate);
+    alBufferData(buffers[0], format, pcm.get(), decoded, rate);
     alGetError();
   }
   return RC_OK;
@@ -86,7 +86,7 @@ int32_t ZC_SOUND::fReadPcm() {
   endOfStream = false;
   while (sum < chunkSize) {
     int section = 0;
-    const long r = ov_read(file, pcm.data() + sum, chunkSize - sum, kLittleEndian, kSampleWord, kSigned, &section);
+    const long r = ov_read(file, pcm.get() + sum, chunkSize - sum, kLittleEndian, kSampleWord, kSigned, &section);
     if (r == OV_HOLE) continue;  // a gap in the data: read on after it
     if (r <= 0) {
       endOfStream = true;
@@ -105,7 +105,7 @@ bool ZC_SOUND::fQueueNextChunk(ALuint buffer) {
   }
   if (endOfStream && !loop) draining = true;
   if (bytes == 0) return false;
-  alBufferData(buffer, format, pcm.data(), bytes, rate);
+  alBufferData(buffer, format, pcm.get(), bytes, rate);
   alSourceQueueBuffers(alSource, 1, &buffer);
   return true;
 }
@@ -224,7 +224,7 @@ void ZC_SOUND::fSetLoop(bool newLoop) {
   loop = newLoop;
 }
 
-void ZC_SOUND::fUpdate() {
+bool ZC_SOUND::fUpdate(bool mayDecode) {
   ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
   if (startDelay > 0) {
     startDelay -= zcFRAME_DELTA.load(std::memory_order_relaxed);
@@ -232,42 +232,44 @@ void ZC_SOUND::fUpdate() {
       startDelay = 0;
       fPlay();
     }
-    return;
+    return false;
   }
-  if (!context || alSource == 0 || !playing) return;
+  if (!context || alSource == 0 || !playing) return false;
   alGetError();
-  if (whole) {
-    if (fGetSourceState() == AL_PLAYING) return;
-    if (loop) {
-      fRestart();
-    } else {
-      fStop();
-    }
-    return;
+  if (!whole) return fUpdateStream(mayDecode);
+  if (fGetSourceState() == AL_PLAYING) return false;
+  if (loop) {
+    fRestart();
+  } else {
+    fStop();
   }
-  fUpdateStream();
+  return false;
 }
 
-void ZC_SOUND::fUpdateStream() {
+bool ZC_SOUND::fUpdateStream(bool mayDecode) {
   ALint processed = 0;
   alGetSourcei(alSource, AL_BUFFERS_PROCESSED, &processed);
-  if (fCheckError()) return;
+  if (fCheckError()) return false;
+  const bool decodes = processed > 0 && !draining;
+  // The refill waits for a later pass; the other buffer still plays.
+  if (decodes && !mayDecode) return false;
   // Normally one buffer per pass; both only after the source ran dry, when
   // replaying the stale one would repeat old audio.
   for (; processed > 0; --processed) {
     ALuint buffer = 0;
     alSourceUnqueueBuffers(alSource, 1, &buffer);
-    if (fCheckError()) return;
+    if (fCheckError()) return decodes;
     if (!draining) fQueueNextChunk(buffer);
-    if (fCheckError()) return;
+    if (fCheckError()) return decodes;
   }
   if (draining && fGetSourceState() != AL_PLAYING) {
     // The last chunk has been heard.
     fStop();
-    return;
+    return decodes;
   }
   fResumeIfStarved();
   playTime += zcFRAME_DELTA.load(std::memory_order_relaxed);
+  return decodes;
 }
 
 void ZC_SOUND::fResumeIfStarved() {
@@ -318,8 +320,7 @@ void ZC_SOUND::fDestroy() {
     delete file;
     file = nullptr;
   }
-  pcm.clear();
-  pcm.shrink_to_fit();
+  pcm.reset();
 }
 
 }  // namespace ZAN

@@ -4,7 +4,7 @@
 #include <AL/alc.h>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "engine/audio/ogg_source.h"
 #include "engine/math/vector.h"
@@ -74,8 +74,9 @@ class ZC_SOUND {
   void fSetPosition(float x, float y, float z) { position = ZS_VECTOR3(x, y, z); }
 
   // One step of the sound thread: delayed start, end of a whole play,
-  // refilling and draining a stream.
-  void fUpdate();
+  // refilling and draining a stream. A stream that may not decode in this
+  // step leaves its refill to a later one. True when it decoded.
+  bool fUpdate(bool mayDecode = true);
   // Frees everything the sound holds; safe to call twice.
   void fDestroy();
 
@@ -96,7 +97,7 @@ class ZC_SOUND {
   bool fQueueNextChunk(ALuint buffer);
   // Fills and queues both stream buffers on the stopped source.
   void fPrefillStream();
-  void fUpdateStream();
+  bool fUpdateStream(bool mayDecode);
   void fResumeIfStarved();
   ALint fGetSourceState();
   // True (and the sound stopped) when OpenAL reported an error.
@@ -107,7 +108,8 @@ class ZC_SOUND {
 
   int32_t chunkSize = 0;
   OggVorbis_File* file = nullptr;
-  std::vector<char> pcm;
+  // Left uninitialised: the decoder writes it before anything reads it.
+  std::unique_ptr<char[]> pcm;
   float playTime = 0;
   ZS_OGG_SOURCE source;
   ALenum format = 0;

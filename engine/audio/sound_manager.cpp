@@ -66,8 +66,11 @@ void ZC_SOUND_MANAGER::fSetListener() {
 void ZC_SOUND_MANAGER::fUpdate() {
   if (!device) return;
   ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
-  // A step may remove nothing, but the length is read anew all the same.
-  for (size_t i = 0; i < sounds.size(); ++i) sounds[i]->fUpdate();
+  int decodes = 0;
+  // The length is read anew after every step.
+  for (size_t i = 0; i < sounds.size(); ++i) {
+    if (sounds[i]->fUpdate(decodes < zcMAX_DECODES_PER_PASS)) ++decodes;
+  }
 }
 
 ZC_SOUND* ZC_SOUND_MANAGER::fCreateSound(const void* data, int size, int bufferCount, bool whole) {

@@ -11,6 +11,11 @@
 
 namespace ZAN {
 
+// Streams that may refill in one pass of the sound thread. A chunk lasts
+// more than twenty passes, so a refill put off by a few passes is never
+// heard.
+inline constexpr int zcMAX_DECODES_PER_PASS = 2;
+
 // The system's default audio device; null when there is none.
 ALCdevice* fOpenDefaultAudioDevice();
 
@@ -38,7 +43,9 @@ class ZC_SOUND_MANAGER {
   // Opens the device, makes its context current and sets the listener.
   // RC_OK, or RC_FAIL when no device or no context could be had.
   int fOpen();
-  // One pass over every sound, under the audio lock.
+  // One pass over every sound, under the audio lock. At most
+  // zcMAX_DECODES_PER_PASS streams decode in one pass, so that many streams
+  // that started together do not all refill in the same pass.
   void fUpdate();
   // Creates and loads a sound over the caller's bytes and lists it; null when
   // the sound does not load.

@@ -27,6 +27,8 @@ ZS_TONE fTone(int channels, double seconds, double amplitude) {
   return tone;
 }
 
+double fSineLevel(double amplitude) { return amplitude / std::sqrt(2.0); }
+
 std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone) {
   vorbis_info info;
   vorbis_info_init(&info);

@@ -17,6 +17,9 @@ struct ZS_TONE {
 
 ZS_TONE fTone(int channels, double seconds, double amplitude = 0.5);
 
+// The level (root mean square) of a sine of the amplitude.
+double fSineLevel(double amplitude = 0.5);
+
 std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone);
 
 // Writes bytes to a file; false when it cannot be written.

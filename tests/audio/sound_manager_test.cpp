@@ -29,6 +29,18 @@ TEST_F(SoundManagerTest, AtMostSixteenSourcesAndAFinishedSoundFreesItsOwn) {
   EXPECT_NEAR(fListen(fRun(0.3)).fLength(), 0.2, 0.003);
 }
 
+// Started in the same pass, sixteen streams want their refills in the same
+// passes; spread over a few passes, none of them runs dry.
+TEST_F(SoundManagerTest, SixteenStreamsStartedTogetherPlayWithoutGaps) {
+  std::vector<ZC_SOUND*> sounds;
+  for (int i = 0; i < 16; ++i) sounds.push_back(fCreate(fTone(2, 1.5, 0.05), false));
+  for (ZC_SOUND* sound : sounds) sound->fPlay();
+  const ZS_HEARD heard = fListen(fRun(2.0));
+  EXPECT_NEAR(heard.fLength(), 1.5, 0.003);
+  EXPECT_NEAR(heard.rms, 16 * fSineLevel(0.05), 0.01);
+  EXPECT_EQ(zcSOUND_SOURCE_COUNT, 0);
+}
+
 TEST_F(SoundManagerTest, RemovingASoundGivesBackItsSource) {
   ZC_SOUND* playing = fCreate(fTone(2, 1.0), false);
   ZC_SOUND* stopped = fCreate(fTone(2, 1.0), true);

@@ -3,7 +3,6 @@
 #include <AL/al.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "audio/loopback.h"
 #include "engine/platform/timer.h"
@@ -14,7 +13,7 @@ namespace {
 using SoundTest = ZC_LOOPBACK_TEST;
 
 constexpr double kSlack = 0.003;  // a few frames of resampling at either end
-const double kToneLevel = 0.5 / std::sqrt(2.0);  // a 0.5 sine
+const double kToneLevel = fSineLevel();
 
 // Whole and streamed, mono and stereo, shorter than one chunk and several
 // chunks long: each is heard from its start to its very end at its level,

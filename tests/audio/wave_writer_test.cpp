@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +75,7 @@ TEST(WaveWriter, StreamedSoundIsWrittenWholeAtItsLevel) {
 
   const ZS_HEARD heard = fListen(fReadWaveSamples(wave));
   EXPECT_NEAR(heard.fLength(), 0.8, 0.005);
-  EXPECT_NEAR(heard.rms, 0.5 / std::sqrt(2.0), 0.01);
+  EXPECT_NEAR(heard.rms, fSineLevel(), 0.01);
   std::filesystem::remove_all(folder);
 }
 
