@@ -23,8 +23,6 @@ ZC_WINDOW::ZC_WINDOW() {
 ZC_WINDOW::~ZC_WINDOW() { sdl::fDestroyWindow(handle); }
 
 int ZC_WINDOW::fCreate(std::string title) {
-  int outerWidth = 0, outerHeight = 0;
-  fOuterSize(width, height, &outerWidth, &outerHeight);
   style = WS_OVERLAPPEDWINDOW;
   handle = videoStarted ? sdl::fCreateWindow(title.c_str(), width, height) : nullptr;
   if (!handle) {
@@ -144,12 +142,6 @@ ZS_POINT ZC_WINDOW::fScreenToClientPoint(const ZS_POINT& screen) const {
   return fullscreen ? fToLogical(client) : client;
 }
 
-ZS_POINT ZC_WINDOW::fGetCursorScreenPosition() const {
-  ZS_POINT position;
-  sdl::fGetCursorPosition(handle, position.x, position.y);
-  return position;
-}
-
 void ZC_WINDOW::fShowCursor(bool visible) {
   cursorVisible = visible;
   sdl::fShowCursor(visible);
@@ -183,8 +175,10 @@ int fPumpMessages(ZC_INPUT* input, ZC_WINDOW* window) {
         break;
       case sdl::ZE_EVENT_KIND::MOUSE_MOVE:
         if (input && window) {
-          ZS_POINT position;
-          window->fScreenToClient(window->fGetCursorScreenPosition(), position);
+          // Where the cursor is now, not where this event saw it.
+          ZS_POINT screen, position;
+          sdl::fGetCursorPosition(window->fGetHandle(), screen.x, screen.y);
+          window->fScreenToClient(screen, position);
           input->fOnMouseMove(position.x, position.y);
         }
         break;

@@ -90,8 +90,6 @@ class ZC_WINDOW {
   void fScreenToClient(const ZS_POINT& screen, ZS_POINT& out) const;
   // The same, mapped back whenever the window is in full screen.
   ZS_POINT fScreenToClientPoint(const ZS_POINT& screen) const;
-  // The cursor's desktop position as the last event left it.
-  ZS_POINT fGetCursorScreenPosition() const;
 
   void fShowCursor(bool visible);
   bool fIsCursorShown() const { return cursorVisible; }
