@@ -1,7 +1,5 @@
 #include "engine/platform/window.h"
 
-#include <utility>
-
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
