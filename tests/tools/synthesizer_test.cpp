@@ -4,70 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
-#include <vorbis/vorbisfile.h>
-
+#include "tests/tools/support/vorbis_decode.h"
 #include "tools/synth/vorbis_writer.h"
 
 namespace tools {
 namespace {
 
-struct Decoded {
-  int channels = 0;
-  long rate = 0;
-  long long frames = 0;
-  std::vector<short> samples;
-};
-
-// Decodes Ogg Vorbis bytes from memory, as the game's sound manager does.
-Decoded decode(const std::vector<std::uint8_t>& bytes) {
-  struct Reader {
-    const std::vector<std::uint8_t>* bytes;
-    std::size_t at;
-  } reader{&bytes, 0};
-  ov_callbacks callbacks{};
-  callbacks.read_func = [](void* out, size_t size, size_t count, void* source) -> size_t {
-    Reader& r = *static_cast<Reader*>(source);
-    const std::size_t n = std::min(size * count, r.bytes->size() - r.at);
-    std::memcpy(out, r.bytes->data() + r.at, n);
-    r.at += n;
-    return size == 0 ? 0 : n / size;
-  };
-  // Seeking lets the decoder find the stream's total length.
-  callbacks.seek_func = [](void* source, ogg_int64_t offset, int whence) -> int {
-    Reader& r = *static_cast<Reader*>(source);
-    const long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<long long>(r.at)
-                                                                      : static_cast<long long>(r.bytes->size());
-    const long long target = base + offset;
-    if (target < 0 || target > static_cast<long long>(r.bytes->size())) return -1;
-    r.at = static_cast<std::size_t>(target);
-    return 0;
-  };
-  callbacks.tell_func = [](void* source) -> long { return static_cast<long>(static_cast<Reader*>(source)->at); };
-  OggVorbis_File file;
-  Decoded result;
-  if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) return result;
-  const vorbis_info* info = ov_info(&file, -1);
-  result.channels = info->channels;
-  result.rate = info->rate;
-  result.frames = ov_pcm_total(&file, -1);
-  char buffer[4096];
-  int section = 0;
-  for (long got; (got = ov_read(&file, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
-    const short* s = reinterpret_cast<const short*>(buffer);
-    result.samples.insert(result.samples.end(), s, s + got / 2);
-  }
-  ov_clear(&file);
-  return result;
-}
-
-double rms(const std::vector<short>& samples, std::size_t first, std::size_t step) {
+double rms(const std::vector<short>& samples) {
   double sum = 0;
-  std::size_t count = 0;
-  for (std::size_t i = first; i < samples.size(); i += step, ++count) sum += double(samples[i]) * samples[i];
-  return count == 0 ? 0 : std::sqrt(sum / count);
+  for (short s : samples) sum += double(s) * s;
+  return samples.empty() ? 0 : std::sqrt(sum / static_cast<double>(samples.size()));
 }
 
 TEST(Score, NamesNotesAndRejectsFaults) {
@@ -130,12 +77,12 @@ TEST(Synthesizer, RendersTheExpectedLengthAndItDecodesBack) {
     const Score score = readScore(c.text, "s");
     const std::vector<float> samples = render(score);
     ASSERT_EQ(samples.size(), static_cast<std::size_t>(c.frames * c.channels));
-    const Decoded decoded = decode(encodeVorbis(samples, score.channels, score.rate, 0.4f));
+    const test::DecodedSound decoded = test::decodeVorbis(encodeVorbis(samples, score.channels, score.rate, 0.4f));
     EXPECT_EQ(decoded.channels, c.channels);
     EXPECT_EQ(decoded.rate, score.rate);
     EXPECT_EQ(decoded.frames, c.frames) << c.text;
     EXPECT_EQ(static_cast<long long>(decoded.samples.size()), c.frames * c.channels);
-    EXPECT_GT(rms(decoded.samples, 0, 1), 1000) << "audible";
+    EXPECT_GT(rms(decoded.samples), 1000) << "audible";
   }
 }
 

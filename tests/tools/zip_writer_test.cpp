@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -120,7 +119,7 @@ TEST(ZipWriter, RefusesNamesTheGameCannotFind) {
 // The packer tool itself: the password comes from a file, and the folder
 // form replaces whatever the group held before.
 TEST_F(ZipWriterTest, PackerStagesArchivesAndFolders) {
-  const std::string packer = std::string(std::getenv("NONOGRAM_BINARY_DIR")) + "/tools/zippack/zippack";
+  const std::string packer = NONOGRAM_TEST_BINARY_DIR "/tools/zippack/zippack";
   const fs::path passwordFile = folder / "password";
   std::ofstream(passwordFile) << kPassword << "\n";
   const fs::path source = folder / "cursor.png";

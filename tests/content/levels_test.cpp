@@ -1,0 +1,105 @@
+// The shipped levels: read back from their archives cell for cell, laid out
+// as the level screen expects, and proven from their sources in under a second.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+
+#include <pugixml.hpp>
+
+#include "tests/content/content_tree.h"
+#include "tools/levelgen/grid_solver.h"
+#include "tools/levelgen/pack_reader.h"
+
+namespace content::test {
+namespace {
+
+std::vector<tools::Level> sourceLevels(int pack) {
+  const std::string folder = sourceDir() + "/content/levels/";
+  tools::LevelSettings settings;
+  tools::readPack(tools::readTextFile(folder + "layout.txt"), "layout.txt", settings);
+  const std::string name = "pack_" + std::to_string(pack) + ".txt";
+  return tools::readPack(tools::readTextFile(folder + name), name, settings);
+}
+
+std::pair<int, int> pairOf(const pugi::xml_node& settings, const char* attribute) {
+  int a = 0, b = 0;
+  std::sscanf(settings.attribute(attribute).value(), "%d %d", &a, &b);
+  return {a, b};
+}
+
+TEST(ContentLevels, EveryLevelReadsBackAsItsPuzzle) {
+  const ContentTree tree;
+  std::set<std::pair<int, int>> sizes;
+  for (int pack = 1; pack <= 3; ++pack) {
+    const std::string group = "data/share/levels/pack_" + std::to_string(pack);
+    const std::vector<tools::Level> levels = sourceLevels(pack);
+    EXPECT_EQ(levels.size(), 12u) << group;
+    EXPECT_EQ(tree.list(group).size(), levels.size()) << group;
+    for (const tools::Level& level : levels) {
+      const tools::Puzzle& puzzle = level.puzzle;
+      std::vector<std::uint8_t> bytes;
+      ASSERT_TRUE(tree.read(group, puzzle.name + ".xml", bytes)) << puzzle.name;
+      pugi::xml_document document;
+      ASSERT_TRUE(document.load_buffer(bytes.data(), bytes.size())) << puzzle.name;
+      const pugi::xml_node settings = document.document_element().child("settings");
+      for (const char* attribute : {"elSize", "grid", "block", "shiftBlock", "position", "bonuses"}) {
+        EXPECT_TRUE(settings.attribute(attribute)) << puzzle.name << " " << attribute;
+      }
+      for (const char* sprite : {"block", "selection", "selection_yes", "selection_no"}) {
+        // "group entry": the image must be in the group the name points at.
+        const std::string file = settings.child(sprite).child_value("FILE");
+        const std::size_t blank = file.find(' ');
+        ASSERT_NE(blank, std::string::npos) << puzzle.name << " " << sprite;
+        const std::vector<std::string> images = tree.list(file.substr(0, blank));
+        EXPECT_NE(std::find(images.begin(), images.end(), file.substr(blank + 1)), images.end()) << file;
+      }
+      const auto [columns, rows] = pairOf(settings, "grid");
+      const auto [blockX, blockY] = pairOf(settings, "block");
+      EXPECT_EQ(columns, puzzle.columns);
+      EXPECT_EQ(rows, puzzle.rows);
+      ASSERT_GT(blockX, 0) << puzzle.name << ": a zero block leaves no grid area";
+      ASSERT_GT(blockY, 0);
+      EXPECT_EQ(columns % blockX, 0) << puzzle.name;
+      EXPECT_EQ(rows % blockY, 0) << puzzle.name;
+      EXPECT_GE(std::min(columns, rows), 5) << puzzle.name;
+      EXPECT_LE(std::max(columns, rows), 15) << puzzle.name;
+      sizes.insert({columns, rows});
+
+      std::vector<int> types;
+      for (pugi::xml_node cell : document.document_element().child("gElements").children()) {
+        types.push_back(cell.attribute("type").as_int());
+      }
+      ASSERT_EQ(types.size(), puzzle.cells.size()) << puzzle.name;
+      int filled = 0;
+      for (std::size_t i = 0; i < types.size(); ++i) {
+        EXPECT_EQ(types[i], static_cast<int>(puzzle.cells[i])) << puzzle.name << " cell " << i;
+        filled += types[i] == 100;
+      }
+      EXPECT_GE(filled, 1) << puzzle.name;
+      EXPECT_LE(settings.attribute("bonuses").as_int(), filled) << puzzle.name;
+    }
+  }
+  EXPECT_TRUE(sizes.count({5, 5})) << "the smallest puzzles are 5 x 5";
+  EXPECT_TRUE(sizes.count({15, 15})) << "the largest are 15 x 15";
+}
+
+TEST(ContentLevels, AllPuzzlesAreProvenInUnderASecond) {
+  std::vector<tools::Level> levels;
+  for (int pack = 1; pack <= 3; ++pack) {
+    for (tools::Level& level : sourceLevels(pack)) levels.push_back(std::move(level));
+  }
+  ASSERT_EQ(levels.size(), 36u);
+  const auto start = std::chrono::steady_clock::now();
+  for (const tools::Level& level : levels) {
+    EXPECT_EQ(tools::GridSolver(level.puzzle).prove().verdict, tools::Verdict::LineSolvable) << level.puzzle.name;
+  }
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  RecordProperty("prove_ms", std::to_string(ms));
+  std::printf("proved %zu puzzles in %.2f ms\n", levels.size(), ms);
+  EXPECT_LT(ms, 1000.0);
+}
+
+}  // namespace
+}  // namespace content::test
