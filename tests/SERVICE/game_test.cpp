@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <thread>
 
+#include "engine/SERVICE/app_services.h"
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
@@ -217,6 +219,33 @@ TEST_F(App, NamesResourcesFolderAndMouse) {
   EXPECT_EQ(x, 12);
   EXPECT_EQ(y, 34);
   game->fShutDown();
+}
+
+}  // namespace
+}  // namespace ZAN
+
+namespace ZAN {
+namespace {
+
+TEST(EngineServices, EveryEntryIsWiredAndInstalledByDefault) {
+  const ZS_APP_SERVICES& s = fEngineServices();
+  const void* entries[] = {
+      reinterpret_cast<const void*>(s.fCreateWindow),       reinterpret_cast<const void*>(s.fMessageBox),
+      reinterpret_cast<const void*>(s.fSetWindowMode),      reinterpret_cast<const void*>(s.fPumpMessages),
+      reinterpret_cast<const void*>(s.fDeleteWindow),       reinterpret_cast<const void*>(s.fCreateRenderer),
+      reinterpret_cast<const void*>(s.fHasRenderer),        reinterpret_cast<const void*>(s.fBeginFrame),
+      reinterpret_cast<const void*>(s.fEndFrame),           reinterpret_cast<const void*>(s.fSetRendererMode),
+      reinterpret_cast<const void*>(s.fDeleteRenderer),     reinterpret_cast<const void*>(s.fCreateSoundManager),
+      reinterpret_cast<const void*>(s.fDeleteSoundManager), reinterpret_cast<const void*>(s.fSoundThreadLoop),
+      reinterpret_cast<const void*>(s.fCreateRepository),   reinterpret_cast<const void*>(s.fDeleteRepository),
+      reinterpret_cast<const void*>(s.fReleaseResourceObject)};
+  for (size_t i = 0; i < std::size(entries); ++i) EXPECT_NE(entries[i], nullptr) << "entry " << i;
+  EXPECT_EQ(fAppServices().fCreateWindow, s.fCreateWindow);
+
+  const ZS_APP_SERVICES before = fSetAppServices(ZS_APP_SERVICES());
+  EXPECT_EQ(before.fBeginFrame, s.fBeginFrame);
+  EXPECT_EQ(fAppServices().fBeginFrame, nullptr);
+  fSetAppServices(before);
 }
 
 }  // namespace
