@@ -14,12 +14,13 @@ namespace ZAN {
 
 namespace {
 
-void fCreateEngineWindow(const std::string& title, ZS_POINT resolution, ZS_POINT* desktopSize) {
+bool fCreateEngineWindow(const std::string& title, ZS_POINT resolution, ZS_POINT* desktopSize) {
   zcAPP_WINDOW = new ZC_WINDOW;
   zcAPP_WINDOW->width = resolution.x;
   zcAPP_WINDOW->height = resolution.y;
-  zcAPP_WINDOW->fCreate(title);
+  const bool made = zcAPP_WINDOW->fCreate(title) == RC_OK;
   *desktopSize = fGetDesktopSize();
+  return made;
 }
 
 void fEngineMessageBox(const char* caption, const char* text) {

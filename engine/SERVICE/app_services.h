@@ -16,8 +16,9 @@ namespace ZAN {
 // left null is skipped.
 struct ZS_APP_SERVICES {
   // A new window of the logical size, opened with the title; desktopSize
-  // receives the desktop size that the window recorded.
-  void (*fCreateWindow)(const std::string& title, ZS_POINT resolution, ZS_POINT* desktopSize) = nullptr;
+  // receives the desktop size that the window recorded. False when no
+  // window could be made (the user has been told).
+  bool (*fCreateWindow)(const std::string& title, ZS_POINT resolution, ZS_POINT* desktopSize) = nullptr;
   // An OK box owned by the window, or by nothing when there is none yet.
   void (*fMessageBox)(const char* caption, const char* text) = nullptr;
   void (*fSetWindowMode)(int width, int height, bool fullscreen, bool useDesktopResolution) = nullptr;

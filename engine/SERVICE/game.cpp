@@ -80,7 +80,9 @@ int ZC_GAME::fStartUp(const std::string& gameName) {
   }
   game_name = gameName;
   zcAPP_INPUT = new ZC_INPUT;
-  fCall(services.fCreateWindow, game_name, resolution, &desktopSize);
+  // Without a window nothing can be drawn or read; the window has told the
+  // user, and start-up fails rather than run blind.
+  if (services.fCreateWindow && !services.fCreateWindow(game_name, resolution, &desktopSize)) return RC_MAIN_FAILED;
   fCall(services.fCreateRenderer, resolution, fullscreen, useDesktopResolution);
   zcAPP_TIMER = new ZC_TIMER;
   zcAPP_TIMER->output = &zcFRAME_DELTA;

@@ -55,7 +55,8 @@ class ZC_GAME : public ZS_GAME_SETTINGS {
   static ZC_GAME* fGetGame();
 
   // Creates the engine services in their fixed order and fires zcON_INIT;
-  // returns its result (RC_MISSING when the slot is empty).
+  // returns its result (RC_MISSING when the slot is empty), or
+  // RC_MAIN_FAILED at once when no window could be made.
   int fStartUp(const std::string& gameName);
   // Starts the sound thread, runs passes while they return RC_OK, fires
   // zcON_SHUTDOWN and returns its result. RC_FAIL at once when start-up

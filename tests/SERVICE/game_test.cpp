@@ -85,6 +85,16 @@ TEST_F(App, StartUpWarningsAndEmptyInit) {
   game->fShutDown();
 }
 
+TEST_F(App, StartUpFailsWhenNoWindowCanBeMade) {
+  zcON_INIT = fCreateCallback(&fInit, nullptr, nullptr);
+  zcSTAND_IN.windowOpens = false;
+  EXPECT_EQ(game->fStartUp(""), RC_MAIN_FAILED);
+  EXPECT_EQ(zcSTAND_IN.log, (ZT_LOG{"window  1024x768[I]"})) << "nothing after the window, no zcON_INIT";
+  EXPECT_EQ(game->fRun(), RC_FAIL);
+  EXPECT_EQ(game->fShutDown(), RC_OK) << "a partial start-up shuts down cleanly";
+  EXPECT_EQ(zcAPP_INPUT, nullptr);
+}
+
 TEST_F(App, ShutDownWaitsForEngineThreadsThenDeletesInOrder) {
   game->fStartUp("");
   ZS_CALLBACK* hostSlot = fCreateCallback(&fInit, nullptr, nullptr);

@@ -42,6 +42,7 @@ ZS_APP_SERVICES fStandInServices() {
   s.fCreateWindow = [](const std::string& title, ZS_POINT resolution, ZS_POINT* desktop) {
     fLog("window " + title + " " + std::to_string(resolution.x) + "x" + std::to_string(resolution.y));
     *desktop = ZS_POINT(1920, 1080);
+    return zcSTAND_IN.windowOpens;
   };
   s.fMessageBox = [](const char* caption, const char* text) {
     zcSTAND_IN.log.push_back(std::string("box ") + caption + ": " + text);
