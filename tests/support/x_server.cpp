@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,9 +100,17 @@ ZC_X_SERVER::ZC_X_SERVER(int width, int height) {
   if (pipe(numberPipe) != 0) return;
   // Xvfb picks a free display itself and writes its number to the pipe.
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
-  const pid_t started = fSpawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen",
-                                "0", screen, "-nolisten", "tcp"},
-                               nullptr);
+  const std::vector<std::string> arguments{
+      "Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"};
+  std::vector<char*> argv = fArgv(arguments);
+  const pid_t started = fork();
+  if (started == 0) {
+    // The server ends with the test process, also when the test crashes.
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    close(numberPipe[0]);
+    execvp(argv[0], argv.data());
+    _exit(127);
+  }
   close(numberPipe[1]);
   std::string number;
   pollfd wait{numberPipe[0], POLLIN, 0};

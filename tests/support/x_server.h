@@ -13,8 +13,8 @@ namespace ZAN::test {
 int fRunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
 
 // An Xvfb server on a display nobody uses, with one screen of the given size,
-// for as long as the object lives. While it runs, DISPLAY names it, so SDL
-// and the programs below use it.
+// for as long as the object lives (and no longer than the process). While it
+// runs, DISPLAY names it, so SDL and the programs below use it.
 class ZC_X_SERVER {
  public:
   explicit ZC_X_SERVER(int width = 1920, int height = 1080);
@@ -44,9 +44,8 @@ struct ZS_X_WINDOW {
 };
 
 std::vector<ZS_X_WINDOW> fListWindows();
-// Waits until a viewable top-level window with the title exists (the
-// caller's thread may pump its events meanwhile only if it calls this from
-// another thread). False after the timeout.
+// Waits until a viewable top-level window with the title exists; false
+// after the timeout.
 bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs = 5000);
 // The root window's id.
 std::string fRootWindow();
