@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 #include "engine/math/transform.h"
 #include "engine/render/renderer.h"
@@ -89,13 +91,37 @@ void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, c
   fQueue(vertices, count, indices, newIndexCount, true);
 }
 
+namespace {
+
+using ZT_FLOAT4 = float __attribute__((vector_size(16)));
+
+ZT_FLOAT4 fLoad4(const float* p) {
+  ZT_FLOAT4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Copies the vertices with their positions moved by the matrix, four lanes
+// at a time: the fourth lane lands on the normal's x, which the copy of the
+// vertex's remaining bytes then puts right.
+void fCopyTransformed(const ZS_VERTEX* in, ZS_VERTEX* out, int count, const float* m) {
+  const ZT_FLOAT4 column0 = fLoad4(m), column1 = fLoad4(m + 4), column2 = fLoad4(m + 8), column3 = fLoad4(m + 12);
+  for (int i = 0; i < count; ++i) {
+    const ZT_FLOAT4 position = column0 * in[i].x + column1 * in[i].y + column2 * in[i].z + column3;
+    std::memcpy(&out[i].x, &position, sizeof position);
+    std::memcpy(&out[i].nx, &in[i].nx, sizeof(ZS_VERTEX) - offsetof(ZS_VERTEX, nx));
+  }
+}
+
+}  // namespace
+
 void ZC_RENDERER::fQueue(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int newIndexCount,
                          bool transform) {
   ZS_VERTEX* out = queuedVertices.data() + vertexCount;
-  std::copy(vertices, vertices + count, out);
   if (transform) {
-    const float* m = world.fGetElements();
-    for (int i = 0; i < count; ++i) fTransformPosition(out[i].x, out[i].y, out[i].z, m);
+    fCopyTransformed(vertices, out, count, world.fGetElements());
+  } else {
+    std::copy(vertices, vertices + count, out);
   }
   uint16_t* outIndices = queuedIndices.data() + indexCount;
   const uint16_t base = static_cast<uint16_t>(vertexCount);
