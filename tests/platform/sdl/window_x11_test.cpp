@@ -2,6 +2,7 @@
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -164,6 +165,31 @@ TEST_F(XWindowTest, FullScreenCoversTheDesktopAndMapsTheMouseIntoTheImage) {
   EXPECT_FLOAT_EQ(window->letterboxScale, 1.40625f);
   EXPECT_FLOAT_EQ(window->letterboxOffset.x, 240.0f);
 
+  // Paint the image where the letterbox puts it, the bars black.
+  SDL_GLContext context = SDL_GL_CreateContext(window->fGetHandle());
+  ASSERT_NE(context, nullptr) << SDL_GetError();
+  int drawableWidth = 0, drawableHeight = 0;
+  SDL_GL_GetDrawableSize(window->fGetHandle(), &drawableWidth, &drawableHeight);
+  EXPECT_EQ(drawableWidth, 1920);
+  EXPECT_EQ(drawableHeight, 1080);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<int>(window->letterboxOffset.x), static_cast<int>(window->letterboxOffset.y),
+            static_cast<int>(1024 * window->letterboxScale), static_cast<int>(768 * window->letterboxScale));
+  glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window->fGetHandle());
+  glFinish();
+  fPumpFor(200);
+  const std::string shot = fScreenshotPath("fullscreen.png");
+  ASSERT_TRUE(test::fScreenshot(shot));
+  EXPECT_EQ(test::fPixelColor(shot, 239, 540), "000000");
+  EXPECT_EQ(test::fPixelColor(shot, 240, 0), "FF8000");
+  EXPECT_EQ(test::fPixelColor(shot, 1679, 1079), "FF8000");
+  EXPECT_EQ(test::fPixelColor(shot, 1680, 540), "000000");
+  SDL_GL_DeleteContext(context);
+
   struct Case {
     int x, y;
     ZS_POINT logical;
@@ -210,13 +236,16 @@ TEST_F(XWindowTest, FocusChangesFireActivateAndDeactivateTwice) {
   EXPECT_EQ(gFired, (std::vector<std::string>{"deactivate", "deactivate", "activate", "activate"}));
 }
 
-TEST_F(XWindowTest, CloseRequestFiresExitOnceAndTheWindowStays) {
+TEST_F(XWindowTest, CloseRequestAndEndSignalFireExitOnceEachAndTheWindowStays) {
   ASSERT_TRUE(test::fSendCloseRequest(shown.id));
   EXPECT_TRUE(fPumpUntil([&] { return fCount("exit") == 1; }));
   fPumpFor(300);
   EXPECT_EQ(fCount("exit"), 1);
   test::ZS_X_WINDOW still;
   EXPECT_TRUE(test::fWaitForWindow(kTitle, still, 0));
+
+  std::raise(SIGTERM);
+  EXPECT_TRUE(fPumpUntil([&] { return fCount("exit") == 2; })) << "the end signal is a request too";
 }
 
 TEST_F(XWindowTest, MessageBoxesBlockUntilDismissed) {
