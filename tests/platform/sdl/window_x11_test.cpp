@@ -42,6 +42,12 @@ int fRecordExit(void*) { gFired.push_back("exit"); return 0; }
 
 const char* kTitle = "Nonogram under X";
 
+std::string fScreenshotPath(const std::string& name) {
+  const std::filesystem::path folder = std::filesystem::path(NONOGRAM_BINARY_DIR) / "screenshots";
+  std::filesystem::create_directories(folder);
+  return (folder / name).string();
+}
+
 class XWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -93,6 +99,15 @@ class XWindowTest : public ::testing::Test {
     });
     return now;
   }
+  // Presents what was drawn and takes a screenshot of the whole screen.
+  std::string fPresentAndShoot(const std::string& name) {
+    SDL_GL_SwapWindow(window->fGetHandle());
+    glFinish();
+    fPumpFor(200);
+    const std::string shot = fScreenshotPath(name);
+    EXPECT_TRUE(test::fScreenshot(shot));
+    return shot;
+  }
   int fCount(const std::string& name) const { return static_cast<int>(std::count(gFired.begin(), gFired.end(), name)); }
 
   test::ZC_X_SERVER server{1920, 1080};
@@ -101,11 +116,6 @@ class XWindowTest : public ::testing::Test {
   test::ZS_X_WINDOW shown;
 };
 
-std::string fScreenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(NONOGRAM_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
 
 TEST_F(XWindowTest, WindowIsCentredAtItsSizeWithItsCaptionAndTakesAGLContext) {
   EXPECT_EQ(shown.width, 1024);
@@ -130,13 +140,9 @@ TEST_F(XWindowTest, WindowIsCentredAtItsSizeWithItsCaptionAndTakesAGLContext) {
   EXPECT_EQ(doubleBuffer, 1);
 
   // Paint the client area and look at it from outside.
-  const std::string shot = fScreenshotPath("window.png");
   glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(window->fGetHandle());
-  glFinish();
-  fPumpFor(200);
-  ASSERT_TRUE(test::fScreenshot(shot));
+  const std::string shot = fPresentAndShoot("window.png");
   EXPECT_EQ(test::fPixelColor(shot, 448, 156), "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 1471, 923), "FF8000");
   EXPECT_NE(test::fPixelColor(shot, 447, 155), "FF8000");
@@ -179,11 +185,7 @@ TEST_F(XWindowTest, FullScreenCoversTheDesktopAndMapsTheMouseIntoTheImage) {
             static_cast<int>(1024 * window->letterboxScale), static_cast<int>(768 * window->letterboxScale));
   glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  SDL_GL_SwapWindow(window->fGetHandle());
-  glFinish();
-  fPumpFor(200);
-  const std::string shot = fScreenshotPath("fullscreen.png");
-  ASSERT_TRUE(test::fScreenshot(shot));
+  const std::string shot = fPresentAndShoot("fullscreen.png");
   EXPECT_EQ(test::fPixelColor(shot, 239, 540), "000000");
   EXPECT_EQ(test::fPixelColor(shot, 240, 0), "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 1679, 1079), "FF8000");
