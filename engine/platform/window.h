@@ -71,8 +71,8 @@ class ZC_WINDOW {
   SDL_Window* fGetHandle() const { return handle; }
 
   void fSetMode(int width, int height, bool fullscreen, bool useDesktopResolution);
-  // In a window: style from the four flags, put into effect. Nothing in full
-  // screen.
+  // In a window: the style from the four flags, which the next fSetMode puts
+  // into effect. Nothing in full screen.
   void fApplyStyle();
   // The window's outer size for a client area of width x height.
   void fOuterSize(int width, int height, int* outWidth, int* outHeight) const;
