@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <numbers>
 
@@ -91,6 +92,20 @@ std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone) {
   vorbis_comment_clear(&comment);
   vorbis_info_clear(&info);
   return out;
+}
+
+void fSetLastGranule(std::vector<unsigned char>& file, int64_t samples) {
+  size_t last = 0;
+  for (size_t at = 0; at + 27 <= file.size(); ++at) {
+    if (std::memcmp(file.data() + at, "OggS", 4) == 0) last = at;
+  }
+  for (int i = 0; i < 8; ++i) file[last + 6 + i] = static_cast<unsigned char>(static_cast<uint64_t>(samples) >> (8 * i));
+  ogg_page page;
+  page.header = file.data() + last;
+  page.header_len = 27 + file[last + 26];
+  page.body = page.header + page.header_len;
+  page.body_len = static_cast<long>(file.size() - last) - page.header_len;
+  ogg_page_checksum_set(&page);
 }
 
 bool fWriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ ZS_TONE fTone(int channels, double seconds, double amplitude = 0.5);
 double fSineLevel(double amplitude = 0.5);
 
 std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone);
+
+// Rewrites the sample position of the file's last page (with its checksum),
+// so that the file claims to be that many samples long.
+void fSetLastGranule(std::vector<unsigned char>& file, int64_t samples);
 
 // Writes bytes to a file; false when it cannot be written.
 bool fWriteFile(const std::string& path, const std::vector<unsigned char>& bytes);

@@ -72,7 +72,16 @@ TEST_F(SoundManagerTest, RefusesWhatCannotBePlayed) {
       EXPECT_EQ(fCreate(c.file, whole), nullptr);
     }
   }
+  // Far too long to decode whole; a stream needs only its chunk.
+  std::vector<unsigned char> endless = fMakeToneOgg(fTone(2, 5.0));  // several pages
+  fSetLastGranule(endless, int64_t{1} << 40);
+  EXPECT_EQ(fCreate(endless, true), nullptr);
   EXPECT_EQ(manager->fGetSoundCount(), 0u);
+  ZC_SOUND* stream = fCreate(endless, false);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_GT(stream->fGetDuration(), 1e6);
+  stream->fPlay();
+  EXPECT_NEAR(fListen(fRun(0.5)).fLength(), 0.5, 0.003);
 }
 
 // A file cut short or damaged in the middle plays what it can, then ends and
