@@ -17,12 +17,38 @@ void fRequestContextAttributes() {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
+// The game's icon, drawn here rather than loaded: a small solved puzzle, a
+// heart of filled cells on an 8 x 8 grid of 4-pixel cells.
+void fSetGameIcon(SDL_Window* window) {
+  static const char* const kPicture[8] = {
+      ".XX..XX.", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
+      ".XXXXXX.", "..XXXX..", "...XX...", "........",
+  };
+  constexpr int kCell = 4;
+  constexpr int kSize = 8 * kCell;
+  Uint32 pixels[kSize * kSize];
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const bool line = x % kCell == 0 || y % kCell == 0;
+      const bool filled = kPicture[y / kCell][x / kCell] == 'X';
+      pixels[y * kSize + x] = line ? 0xFFB8B2A6u : filled ? 0xFF2E3440u : 0xFFF2EEE4u;
+    }
+  }
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels, kSize, kSize, 32, kSize * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 SDL_Window* fCreateWindow(const char* title, int width, int height) {
   fRequestContextAttributes();
-  return SDL_CreateWindow(title ? title : "", 0, 0, width, height,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow(title ? title : "", 0, 0, width, height,
+                                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (window) fSetGameIcon(window);
+  return window;
 }
 
 void fDestroyWindow(SDL_Window* window) {

@@ -15,9 +15,10 @@ struct ZS_SCREEN_RECT {
   int bottom = 0;
 };
 
-// Makes the window hidden at (0, 0), ready for an OpenGL 3.3 core context
-// with a 24-bit depth and 8-bit stencil buffer, double-buffered and without
-// multisampling. Null on failure (the reason is in fLastError).
+// Makes the window hidden at (0, 0), with the game's icon, ready for an
+// OpenGL 3.3 core context with a 24-bit depth and 8-bit stencil buffer,
+// double-buffered and without multisampling. Null on failure (the reason is
+// in fLastError).
 SDL_Window* fCreateWindow(const char* title, int width, int height);
 void fDestroyWindow(SDL_Window* window);
 const char* fLastError();

@@ -149,6 +149,10 @@ TEST_F(XWindowTest, WindowIsCentredAtItsSizeWithItsCaptionAndTakesAGLContext) {
   EXPECT_NE(test::fPixelColor(shot, 1472, 924), "FF8000");
   SDL_GL_DeleteContext(context);
 
+  std::string icon;
+  ASSERT_EQ(test::fRunProgram({"xprop", "-id", shown.id, "_NET_WM_ICON"}, &icon), 0);
+  EXPECT_NE(icon.find("Icon (32 x 32)"), std::string::npos) << icon.substr(0, 80);
+
   window->fSetTitle("Nonogram renamed");
   test::ZS_X_WINDOW renamed;
   EXPECT_TRUE(test::fWaitForWindow("Nonogram renamed", renamed));
