@@ -45,7 +45,6 @@ struct ZS_RENDER_STATE {
     std::memcpy(&bits, this, sizeof bits);
     return bits;
   }
-  void fSetBits(uint32_t bits) { std::memcpy(this, &bits, sizeof bits); }
 
   // Bits 0 to 17 take part; antialias and the unused bits do not.
   bool operator==(const ZS_RENDER_STATE& other) const {

@@ -101,8 +101,6 @@ class ZC_RENDERER {
   const ZS_RENDER_STATE& fGetCachedState() const { return cachedState; }
   // The world matrix := the transform's own matrix (its parent is not folded in).
   void fSetWorldTransform(const ZS_TRANSFORM3* transform);
-  void fSetWorldMatrix(const ZS_MATRIX4& matrix) { world = matrix; }
-  const ZS_MATRIX4& fGetWorldMatrix() const { return world; }
   void fSetDeviceWorld(const ZS_MATRIX4* matrix);
   void fUseSceneCamera();
   void fUseScreenCamera();

@@ -67,24 +67,26 @@ ZS_TEXTURE* ZC_RENDERER::fLoadTextureMemory(const void* bytes, size_t size, cons
 
 int ZC_RENDERER::fFreeTexture(ZS_TEXTURE* texture) {
   if (texture == nullptr || texture == defaultTexture) return RC_FAIL;
-  // Drawn batches must not refer to the texture once it is gone.
-  if (texture == currentTexture && fOnDeviceThread()) {
-    fFlush();
-    currentTexture = nullptr;
-  }
+  const bool drawingThread = fOnDeviceThread();
   uint32_t name = 0;
   {
     std::lock_guard<std::mutex> guard(textureLock);
     auto found = textures.find(texture->texture);
     if (found == textures.end() || found->second.handle.get() != texture) return RC_FAIL;
+    // The open batch was queued with this texture: draw it while it exists.
+    if (drawingThread && texture == currentTexture) {
+      fFlush();
+      fBindStageTexture(nullptr);
+    }
     name = found->second.deviceTexture->name;
     textures.erase(found);
-    if (name != 0 && !fOnDeviceThread()) {
+    // Only the drawing thread may touch the device; others leave the name
+    // for the next frame to delete.
+    if (name != 0 && !drawingThread) {
       texturesToDelete.push_back(name);
       name = 0;
     }
   }
-  if (texture == currentTexture) currentTexture = nullptr;
   if (name != 0) device->fDeleteTexture(name);
   return RC_OK;
 }
