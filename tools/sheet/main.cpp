@@ -19,7 +19,12 @@ int main(int argc, char** argv) {
     if (arg == "--output" && i + 1 < argc) {
       output = argv[++i];
     } else if (arg == "--columns" && i + 1 < argc) {
-      columns = std::atoi(argv[++i]);
+      char* end = nullptr;
+      columns = static_cast<int>(std::strtol(argv[++i], &end, 10));
+      if (*end != '\0' || columns < 1) {
+        output.clear();
+        break;
+      }
     } else if (arg.rfind("--", 0) == 0) {
       output.clear();
       break;
