@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "audio/loopback.h"
 #include "engine/SERVICE/result_codes.h"
+#include "engine/audio/audio_lock.h"
 
 namespace ZAN::test {
 namespace {
@@ -113,6 +118,33 @@ TEST_F(SoundManagerTest, DestructorFreesTheSoundsStillListed) {
   manager.reset();
   EXPECT_EQ(zcSOUND_SOURCE_COUNT, 0);
   EXPECT_EQ(zcSOUND_MANAGER, nullptr);
+}
+
+// A long whole sound is decoded before the audio lock is taken: meanwhile
+// the sound thread and the main thread get the lock at once. (Kept out of
+// the ThreadSanitizer run, which makes the upload as slow as the decode.)
+TEST_F(SoundManagerTest, LoadingAWholeSoundLeavesTheAudioLockFree) {
+  files.push_back(fMakeToneOgg(fTone(2, 30.0)));
+  const std::vector<unsigned char>& file = files.back();
+  const auto loadStart = std::chrono::steady_clock::now();
+  ASSERT_EQ(manager->fRemoveSound(manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true)), RC_OK);
+  const auto loadTime = std::chrono::steady_clock::now() - loadStart;
+
+  std::atomic<bool> loaded{false};
+  std::thread loader([&] {
+    manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true);
+    loaded = true;
+  });
+  std::chrono::steady_clock::duration longestWait{};
+  while (!loaded) {
+    const auto start = std::chrono::steady_clock::now();
+    zcAUDIO_LOCK.fLock();
+    longestWait = std::max(longestWait, std::chrono::steady_clock::now() - start);
+    zcAUDIO_LOCK.fUnlock();
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  loader.join();
+  EXPECT_LT(longestWait, loadTime / 4);
 }
 
 ALCdevice* fNoDevice() { return nullptr; }

@@ -14,7 +14,8 @@ fi
 cmake --build "$dir" --target test_audio -j"$(nproc)"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 # Each run is its own process: the library reads its configuration once.
-for filter in 'SoundThreadTest.*' 'WaveWriter.*'; do
-  "$dir/tests/audio/test_audio" --gtest_filter="$filter" --gtest_brief=1
-done
+# The loopback tests need no system backend (whose libraries would be seen
+# racing by the sanitizer); the wave writer is named by its own file.
+ALSOFT_DRIVERS=null "$dir/tests/audio/test_audio" --gtest_filter='SoundThreadTest.*' --gtest_brief=1
+"$dir/tests/audio/test_audio" --gtest_filter='WaveWriter.*' --gtest_brief=1
 echo "sound thread clean under ThreadSanitizer"
