@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "tests/content/content_tree.h"
+#include "tools/common/files.h"
 #include "tools/levelgen/grid_solver.h"
 #include "tools/levelgen/pack_reader.h"
 

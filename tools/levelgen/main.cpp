@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "tools/common/files.h"
 #include "tools/levelgen/grid_solver.h"
 #include "tools/levelgen/level_writer.h"
 #include "tools/levelgen/pack_reader.h"
@@ -67,9 +67,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(output);
     for (const tools::Level& level : levels) {
       const std::string path = output + "/" + level.puzzle.name + ".xml";
-      std::ofstream file(path, std::ios::binary);
-      file << tools::writeLevel(level);
-      if (!file) throw tools::PackError(path + ": cannot be written");
+      tools::writeFile(path, tools::writeLevel(level));
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "levelgen: %s\n", error.what());

@@ -1,6 +1,5 @@
 #include "tools/levelgen/pack_reader.h"
 
-#include <fstream>
 #include <sstream>
 
 namespace tools {
@@ -165,14 +164,6 @@ class PackParser {
 
 std::vector<Level> readPack(const std::string& text, const std::string& source, LevelSettings& settings) {
   return PackParser(source, settings).parse(text);
-}
-
-std::string readTextFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw PackError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 }  // namespace tools

@@ -50,6 +50,4 @@ struct PackError : std::runtime_error {
 // `settings`, which the caller may pass on to the next file.
 std::vector<Level> readPack(const std::string& text, const std::string& source, LevelSettings& settings);
 
-std::string readTextFile(const std::string& path);
-
 }  // namespace tools

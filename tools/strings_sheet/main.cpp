@@ -2,10 +2,9 @@
 //   strings_sheet --language <name> --output <file> <table.tsv>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tools/common/files.h"
 #include "tools/strings_sheet/spreadsheet_writer.h"
 #include "tools/strings_sheet/string_source.h"
 
@@ -31,14 +30,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw tools::StringSourceError(input + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const tools::StringSource table = tools::readStringSource(text.str(), input);
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << tools::writeSpreadsheet(table, language);
-    if (!out) throw tools::StringSourceError(output + ": cannot be written");
+    const tools::StringSource table = tools::readStringSource(tools::readTextFile(input), input);
+    tools::writeFile(output, tools::writeSpreadsheet(table, language));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "strings_sheet: %s\n", error.what());
     return 1;

@@ -3,10 +3,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "tools/common/files.h"
 #include "tools/synth/score.h"
 #include "tools/synth/synthesizer.h"
 #include "tools/synth/vorbis_writer.h"
@@ -33,15 +32,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    std::ifstream in(input, std::ios::binary);
-    if (!in) throw tools::ScoreError(input + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    const tools::Score score = tools::readScore(text.str(), input);
-    const std::vector<std::uint8_t> bytes = tools::encodeVorbis(tools::render(score), score.channels, score.rate, quality);
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw tools::ScoreError(output + ": cannot be written");
+    const tools::Score score = tools::readScore(tools::readTextFile(input), input);
+    tools::writeFile(output, tools::encodeVorbis(tools::render(score), score.channels, score.rate, quality));
   } catch (const std::exception& error) {
     std::fprintf(stderr, "synth: %s\n", error.what());
     return 1;

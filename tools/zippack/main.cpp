@@ -7,27 +7,19 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tools/common/files.h"
 #include "tools/zippack/zip_writer.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::uint8_t> readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw tools::ZipError(path.string() + ": cannot be read");
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::string readPassword(const fs::path& path) {
-  const std::vector<std::uint8_t> bytes = readBytes(path);
-  std::string password(bytes.begin(), bytes.end());
+  std::string password = tools::readTextFile(path.string());
   while (!password.empty() && (password.back() == '\n' || password.back() == '\r')) password.pop_back();
   if (password.empty()) throw tools::ZipError(path.string() + ": holds no password");
   return password;
@@ -35,15 +27,11 @@ std::string readPassword(const fs::path& path) {
 
 void writeArchive(const fs::path& output, const std::vector<fs::path>& files, const std::string& password) {
   tools::ZipWriter writer(password);
-  for (const fs::path& file : files) writer.add(file.filename().string(), readBytes(file));
+  for (const fs::path& file : files) writer.add(file.filename().string(), tools::readBinaryFile(file.string()));
   const std::vector<std::uint8_t> bytes = writer.finish();
   if (fs::is_directory(output)) fs::remove_all(output);
   const fs::path temporary = output.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw tools::ZipError(temporary.string() + ": cannot be written");
-  }
+  tools::writeFile(temporary.string(), bytes);
   fs::rename(temporary, output);
 }
 
