@@ -160,6 +160,7 @@ class ZC_RENDERER {
   void fSetDefaultDeviceStates();
   void fBindStageTexture(ZS_TEXTURE* texture);
   uint32_t fPrepareTexture(ZS_DEVICE_TEXTURE* deviceTexture);
+  void fStartBatch(ZS_TEXTURE* texture, const ZS_RENDER_STATE* state);
   void fQueue(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int indexCount, bool transform);
   void fQueueDebug(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int indexCount,
                    uint32_t primitive);
