@@ -28,11 +28,16 @@ namespace fs = std::filesystem;
 using namespace ZAN;
 
 constexpr const char* kPassword = "bench-password-001";
-constexpr int kEntries = 280;
-constexpr size_t kEntrySize = 256 * 1024;
+// Two archives of the same bytes: a few large entries, and many small ones,
+// where finding an entry inside the archive is what costs.
+struct ZS_ARCHIVE {
+  const char* name;
+  int entries;
+  size_t entrySize;
+};
+constexpr ZS_ARCHIVE kArchives[] = {{"large.zip", 280, 256 * 1024}, {"small.zip", 4480, 16 * 1024}};
 
 std::string gFolder;
-std::string gArchive;
 
 // Runs a program without a shell, its output thrown away; its exit status.
 int fRun(const std::vector<std::string>& arguments) {
@@ -54,52 +59,55 @@ int fRun(const std::vector<std::string>& arguments) {
 // barely compress, as encoded pictures do.
 bool fIsImage(int index) { return index % 3 != 0; }
 
-std::string fEntryBytes(int index) {
+std::string fEntryBytes(int index, size_t size) {
   std::mt19937 random(static_cast<unsigned>(index));
   std::string bytes;
-  bytes.reserve(kEntrySize);
+  bytes.reserve(size);
   if (!fIsImage(index)) {
-    while (bytes.size() < kEntrySize)
+    while (bytes.size() < size)
       bytes += "<cell x=\"" + std::to_string(random() % 30) + "\" y=\"" + std::to_string(random() % 30) +
                "\" state=\"" + std::to_string(100 + random() % 4) + "\"/>\n";
   } else {
-    while (bytes.size() < kEntrySize) {
+    while (bytes.size() < size) {
       const uint32_t word = random();
       bytes.append(word % 64 == 0 ? 8 : 1, static_cast<char>(word >> 8));
     }
   }
-  bytes.resize(kEntrySize);
+  bytes.resize(size);
   return bytes;
 }
 
-void fMakeArchive() {
-  std::string pattern = (fs::temp_directory_path() / "nonogram-bench-XXXXXX").string();
-  gFolder = mkdtemp(pattern.data());
+std::string fArchivePath(const ZS_ARCHIVE& archive) { return gFolder + "/Resources/" + archive.name; }
+
+void fMakeArchive(const ZS_ARCHIVE& archive) {
   const fs::path stage = fs::path(gFolder) / "stage";
   fs::create_directories(stage / "packs");
-  fs::create_directories(fs::path(gFolder) / "Resources");
-  std::vector<std::string> arguments = {"zip", "-q", "-X", "-P", kPassword, gFolder + "/Resources/big.zip"};
-  for (int i = 0; i < kEntries; ++i) {
+  std::vector<std::string> arguments = {"zip", "-q", "-X", "-P", kPassword, fArchivePath(archive)};
+  for (int i = 0; i < archive.entries; ++i) {
     const std::string name = "packs/entry" + std::to_string(i) + (fIsImage(i) ? ".png" : ".xml");
-    std::ofstream(stage / name, std::ios::binary) << fEntryBytes(i);
+    std::ofstream(stage / name, std::ios::binary) << fEntryBytes(i, archive.entrySize);
     arguments.push_back(name);
   }
   fs::current_path(stage);
   if (fRun(arguments) != 0) std::fprintf(stderr, "zip failed\n");
   fs::current_path(gFolder);
   fs::remove_all(stage);
-  gArchive = gFolder + "/Resources/big.zip";
+  std::fprintf(stderr, "%s: %.1f MB of %d entries (%.1f MB unpacked)\n", archive.name,
+               static_cast<double>(fs::file_size(fArchivePath(archive))) / 1e6, archive.entries,
+               static_cast<double>(archive.entries * archive.entrySize) / 1e6);
 }
 
 void BM_RepositoryReadsEveryEntry(benchmark::State& state) {
+  const ZS_ARCHIVE& archive = kArchives[state.range(0)];
   ZC_FILE_SYSTEM::fGetFileSystem();
   ZC_REPOSITORY repository;
-  if (repository.fMount("big.zip", kPassword) != 1) {
+  if (repository.fMount(archive.name, kPassword) != 1) {
     state.SkipWithError("mount failed");
     return;
   }
   std::vector<std::string> names;
-  for (const auto& [name, entry] : repository.fFindGroup("big.zip")->entries) names.push_back("big.zip " + name);
+  for (const auto& [name, entry] : repository.fFindGroup(archive.name)->entries)
+    names.push_back(std::string(archive.name) + " " + name);
   int64_t bytes = 0;
   for (auto _ : state) {
     for (const std::string& name : names) {
@@ -118,19 +126,20 @@ void BM_RepositoryReadsEveryEntry(benchmark::State& state) {
 }
 
 void BM_UnzipPipesEveryEntry(benchmark::State& state) {
+  const ZS_ARCHIVE& archive = kArchives[state.range(0)];
   int64_t bytes = 0;
   for (auto _ : state) {
-    if (fRun({"unzip", "-qq", "-P", kPassword, "-p", gArchive}) != 0) {
+    if (fRun({"unzip", "-qq", "-P", kPassword, "-p", fArchivePath(archive)}) != 0) {
       state.SkipWithError("unzip failed (is it installed?)");
       return;
     }
-    bytes += int64_t(kEntries) * kEntrySize;
+    bytes += int64_t(archive.entries) * static_cast<int64_t>(archive.entrySize);
   }
   state.SetBytesProcessed(bytes);
 }
 
-BENCHMARK(BM_RepositoryReadsEveryEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
-BENCHMARK(BM_UnzipPipesEveryEntry)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_RepositoryReadsEveryEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_UnzipPipesEveryEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 // Prints as usual and keeps each benchmark's time per iteration.
 class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
@@ -139,7 +148,8 @@ class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (!run.error_occurred && run.iterations > 0)
-        times[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        times[run.run_name.function_name + "/" + run.run_name.args] =
+            run.real_accumulated_time / static_cast<double>(run.iterations);
     }
   }
   std::map<std::string, double> times;
@@ -149,15 +159,17 @@ class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  fMakeArchive();
-  std::fprintf(stderr, "archive: %.1f MB of %d entries (%.1f MB unpacked)\n",
-               static_cast<double>(fs::file_size(gArchive)) / 1e6, kEntries,
-               static_cast<double>(kEntries * kEntrySize) / 1e6);
+  std::string pattern = (fs::temp_directory_path() / "nonogram-bench-XXXXXX").string();
+  gFolder = mkdtemp(pattern.data());
+  fs::create_directories(fs::path(gFolder) / "Resources");
+  for (const ZS_ARCHIVE& archive : kArchives) fMakeArchive(archive);
   ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double ours = reporter.times["BM_RepositoryReadsEveryEntry"];
-  const double theirs = reporter.times["BM_UnzipPipesEveryEntry"];
-  if (ours > 0 && theirs > 0) std::printf("repository / unzip time: %.2f\n", ours / theirs);
+  for (size_t i = 0; i < std::size(kArchives); ++i) {
+    const double ours = reporter.times["BM_RepositoryReadsEveryEntry/" + std::to_string(i)];
+    const double theirs = reporter.times["BM_UnzipPipesEveryEntry/" + std::to_string(i)];
+    if (ours > 0 && theirs > 0) std::printf("%s: repository / unzip time %.2f\n", kArchives[i].name, ours / theirs);
+  }
   fs::current_path(fs::temp_directory_path());
   fs::remove_all(gFolder);
   return 0;

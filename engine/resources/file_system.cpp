@@ -90,11 +90,11 @@ int ZC_FILE_SYSTEM::fCheckArchivePassword(const std::string& zipPath, const std:
   return archive.fPasswordOpens(info, password) ? 0 : BAD_PASSWORD;
 }
 
-void ZC_FILE_SYSTEM::fListArchive(const std::string& zipPath, const std::string&,
-                                  std::vector<std::string>& names) const {
+void ZC_FILE_SYSTEM::fListArchive(const std::string& zipPath, const std::string&, std::vector<std::string>& names,
+                                  std::vector<ZS_ARCHIVE_POSITION>* positions) const {
   if (fGetArchiveMagic(zipPath) != ZIP_MAGIC) return;
   ZC_ZIP_ARCHIVE archive(zipPath);
-  if (archive.fIsOpen()) archive.fListNames(names);
+  if (archive.fIsOpen()) archive.fListNames(names, positions);
 }
 
 void ZC_FILE_SYSTEM::fListFolder(const std::string& folder, std::vector<std::string>& names, bool foldersOnly,
@@ -117,7 +117,7 @@ int ZC_FILE_SYSTEM::fLoadEntry(ZS_RESOURCE& entry) const {
 int ZC_FILE_SYSTEM::fLoadArchiveEntry(ZS_RESOURCE& entry) const {
   ZC_ZIP_ARCHIVE archive(entry.container);
   ZS_ZIP_ENTRY_INFO info;
-  if (!archive.fIsOpen() || !archive.fFind(entry.name, info)) return RC_FAIL;
+  if (!archive.fIsOpen() || !archive.fFind(entry.name, entry.archivePosition, info)) return RC_FAIL;
   char* bytes = nullptr;
   const int result = archive.fReadCurrent(info, entry.password, entrySizeLimit, bytes);
   if (result != RC_OK) return result;

@@ -8,6 +8,7 @@
 namespace ZAN {
 
 struct ZS_RESOURCE;
+struct ZS_ARCHIVE_POSITION;
 
 // The engine's one gateway to the disk. Made on first use in the folder that
 // is current at program start: it fixes that folder as the root, makes its
@@ -53,9 +54,10 @@ class ZC_FILE_SYSTEM {
   int fCheckArchivePassword(const std::string& zipPath, const std::string& password) const;
 
   // Appends every entry name of a zip archive in archive order, folder
-  // entries and inner paths included; nothing for anything else.
-  void fListArchive(const std::string& zipPath, const std::string& password,
-                    std::vector<std::string>& names) const;
+  // entries and inner paths included; nothing for anything else. Where each
+  // entry sits goes into positions when given.
+  void fListArchive(const std::string& zipPath, const std::string& password, std::vector<std::string>& names,
+                    std::vector<ZS_ARCHIVE_POSITION>* positions = nullptr) const;
   // Appends the names directly inside a folder (sorted): its sub-folders when
   // foldersOnly is set, else its other entries; extension "*" matches all.
   void fListFolder(const std::string& folder, std::vector<std::string>& names, bool foldersOnly,

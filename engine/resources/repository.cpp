@@ -55,9 +55,10 @@ int ZC_REPOSITORY::fMountGroup(const std::string& path, const std::string& passw
   ZT_GUARD guard(lock);
   const std::string full = fFiles().fGetResourcesPath() + path;
   std::vector<std::string> names;
+  std::vector<ZS_ARCHIVE_POSITION> positions;
   switch (fFiles().fGetPathKind(full)) {
     case 1:
-      fFiles().fListArchive(full, password, names);
+      fFiles().fListArchive(full, password, names, &positions);
       break;
     case 2:
       fFiles().fListFolder(full, names, false, "*");
@@ -70,10 +71,11 @@ int ZC_REPOSITORY::fMountGroup(const std::string& path, const std::string& passw
   if (group && group->fGetCount() == static_cast<int>(names.size())) return RC_SKIPPED;
   if (!group) groups.push_back(group = new ZS_RESOURCE_GROUP(path, password));
   // Last to first, so that a name listed twice keeps its first listing.
-  for (auto name = names.rbegin(); name != names.rend(); ++name) {
-    ZS_RESOURCE* entry = fCreateResource(*name);
+  for (size_t i = names.size(); i-- > 0;) {
+    ZS_RESOURCE* entry = fCreateResource(names[i]);
     entry->container = path;
     entry->password = password;
+    if (i < positions.size()) entry->archivePosition = positions[i];
     group->fSet(entry);
   }
   return RC_OK;

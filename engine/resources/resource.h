@@ -14,6 +14,15 @@ inline constexpr int32_t RK_SOUND = 3;    // a ZC_SOUND playing from the bytes i
 inline constexpr int32_t RK_XML = 4;      // a parsed pugi::xml_document
 inline constexpr int32_t RK_DATA = 5;     // the raw bytes handed out as they are
 
+// Where an archive entry's record sits in the archive's directory, noted at
+// mount time so that a read goes straight to it instead of walking the
+// directory from the start.
+struct ZS_ARCHIVE_POSITION {
+  uint64_t directoryOffset = 0;
+  uint64_t index = 0;
+  bool known = false;
+};
+
 // One file the repository can hand out: a loose file of the resources folder,
 // a file of a mounted data folder, or an entry of a mounted zip archive.
 struct ZS_RESOURCE {
@@ -27,6 +36,7 @@ struct ZS_RESOURCE {
   uint8_t loaded = 0;     // 1 while data holds an object of kind that can be handed out
   uint8_t removeMark = 0; // set by an unmount request
   FILE* file = nullptr;   // the file kept open by ZC_FILE_SYSTEM::fOpenEntryFile
+  ZS_ARCHIVE_POSITION archivePosition;
 
   explicit ZS_RESOURCE(const std::string& listedName);
   // Releases the strings and an open file; a loaded object is not given back.

@@ -58,14 +58,19 @@ bool ZC_ZIP_ARCHIVE::fReadInfo(ZS_ZIP_ENTRY_INFO& info) {
   info.crc = raw.crc;
   info.compressedSize = raw.compressed_size;
   info.uncompressedSize = raw.uncompressed_size;
+  unz64_file_pos position;
+  info.position.known = unzGetFilePos64(handle, &position) == UNZ_OK;
+  info.position.directoryOffset = position.pos_in_zip_directory;
+  info.position.index = position.num_of_file;
   return true;
 }
 
-void ZC_ZIP_ARCHIVE::fListNames(std::vector<std::string>& names) {
+void ZC_ZIP_ARCHIVE::fListNames(std::vector<std::string>& names, std::vector<ZS_ARCHIVE_POSITION>* positions) {
   ZS_ZIP_ENTRY_INFO info;
   if (!fGoToFirst() || !fReadInfo(info)) return;
   do {
     names.push_back(info.name);
+    if (positions) positions->push_back(info.position);
   } while (fGoToNext() && fReadInfo(info));
 }
 
@@ -76,6 +81,14 @@ bool ZC_ZIP_ARCHIVE::fFind(const std::string& name, ZS_ZIP_ENTRY_INFO& info) {
     if (!fGoToNext()) return false;
   }
   return false;
+}
+
+bool ZC_ZIP_ARCHIVE::fFind(const std::string& name, const ZS_ARCHIVE_POSITION& position, ZS_ZIP_ENTRY_INFO& info) {
+  if (position.known) {
+    const unz64_file_pos where = {position.directoryOffset, position.index};
+    if (unzGoToFilePos64(handle, &where) == UNZ_OK && fReadInfo(info) && info.name == name) return true;
+  }
+  return fFind(name, info);
 }
 
 bool ZC_ZIP_ARCHIVE::fPasswordOpens(const ZS_ZIP_ENTRY_INFO& info, const std::string& password) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/resource.h"
+
 namespace ZAN {
 
 // What the archive's directory says about one entry.
@@ -15,6 +17,7 @@ struct ZS_ZIP_ENTRY_INFO {
   uint32_t crc = 0;
   uint64_t compressedSize = 0;
   uint64_t uncompressedSize = 0;
+  ZS_ARCHIVE_POSITION position;
 
   bool fIsEncrypted() const { return flag & 1; }
 };
@@ -33,10 +36,13 @@ class ZC_ZIP_ARCHIVE {
   bool fGoToFirst();
   bool fGoToNext();
   bool fReadInfo(ZS_ZIP_ENTRY_INFO& info);
-  // Appends every entry name in archive order.
-  void fListNames(std::vector<std::string>& names);
+  // Appends every entry name in archive order, and where each one sits.
+  void fListNames(std::vector<std::string>& names, std::vector<ZS_ARCHIVE_POSITION>* positions);
   // Walks the directory from the first entry to the one of exactly that name.
   bool fFind(const std::string& name, ZS_ZIP_ENTRY_INFO& info);
+  // Goes straight to a noted position when the entry there still has the
+  // name, else walks the directory.
+  bool fFind(const std::string& name, const ZS_ARCHIVE_POSITION& position, ZS_ZIP_ENTRY_INFO& info);
 
   // True when the password opens the current entry (or it is not encrypted).
   bool fPasswordOpens(const ZS_ZIP_ENTRY_INFO& info, const std::string& password);

@@ -318,6 +318,21 @@ TEST_F(RepositoryTest, ProtectedGroupNeedsItsPassword) {
   EXPECT_EQ(fPeek(repository, "sub/level.xml"), "level");
 }
 
+TEST_F(RepositoryTest, ReadsFollowAnArchiveRewrittenAfterMount) {
+  // Entries go straight to where the mount saw them; when the archive has
+  // changed since, they are looked up by name again.
+  EXPECT_EQ(fPeek(repository, "open.xml"), "open_entry");
+  fs::remove("data/packs.zip");
+  start.fWrite("stage/first.xml", "<first_now/>");
+  test::fZip(start.fResources() + "/data/packs.zip", start.fPath() + "/stage", {}, {"first.xml", "open.xml"});
+  test::fZip(start.fResources() + "/data/packs.zip", start.fPath() + "/stage", {"-P", kPassword},
+             {"sub/level.xml"});
+  repository.fCollect();
+  EXPECT_EQ(fPeek(repository, "open.xml"), "open_entry");
+  EXPECT_EQ(fPeek(repository, "sub/level.xml"), "level");
+  EXPECT_EQ(repository.fGetTexture("sub/a.png"), &maker.defaultTexture);
+}
+
 TEST_F(RepositoryTest, RemountKeepsDisplacedObjectsReachable) {
   ZS_TEXTURE* texture = repository.fGetTexture("img.png");
   start.fWrite("Resources/data/other/added.xml", "<added/>");
