@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -120,9 +121,11 @@ TEST_F(SoundManagerTest, DestructorFreesTheSoundsStillListed) {
   EXPECT_EQ(zcSOUND_MANAGER, nullptr);
 }
 
-// A long whole sound is decoded before the audio lock is taken: meanwhile
-// the sound thread and the main thread get the lock at once. (Kept out of
-// the ThreadSanitizer run, which makes the upload as slow as the decode.)
+// A long whole sound is decoded before the audio lock is taken, which it
+// then holds only for the upload. The loader is the lock's only holder here,
+// so the longest stretch in which the lock is seen taken lies within one
+// hold, however the watching thread is scheduled. (Kept out of the
+// ThreadSanitizer run, which makes the upload as slow as the decode.)
 TEST_F(SoundManagerTest, LoadingAWholeSoundLeavesTheAudioLockFree) {
   files.push_back(fMakeToneOgg(fTone(2, 30.0)));
   const std::vector<unsigned char>& file = files.back();
@@ -135,16 +138,18 @@ TEST_F(SoundManagerTest, LoadingAWholeSoundLeavesTheAudioLockFree) {
     manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true);
     loaded = true;
   });
-  std::chrono::steady_clock::duration longestWait{};
+  using ZT_CLOCK = std::chrono::steady_clock;
+  ZT_CLOCK::duration longestHold{};
+  std::optional<ZT_CLOCK::time_point> heldSince;
   while (!loaded) {
-    const auto start = std::chrono::steady_clock::now();
-    zcAUDIO_LOCK.fLock();
-    longestWait = std::max(longestWait, std::chrono::steady_clock::now() - start);
-    zcAUDIO_LOCK.fUnlock();
-    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const bool held = zcAUDIO_LOCK.fIsLocked();
+    const ZT_CLOCK::time_point now = ZT_CLOCK::now();
+    if (held && !heldSince) heldSince = now;
+    if (heldSince) longestHold = std::max(longestHold, now - *heldSince);
+    if (!held) heldSince.reset();
   }
   loader.join();
-  EXPECT_LT(longestWait, loadTime / 4);
+  EXPECT_LT(longestHold, loadTime / 4);
 }
 
 ALCdevice* fNoDevice() { return nullptr; }
