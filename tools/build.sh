@@ -10,4 +10,4 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
 else
   cmake "$dir" "$@" >/dev/null
 fi
-cmake --build "$dir" -j"$(nproc)"
+cmake --build "$dir" -j"${BUILD_JOBS:-$(nproc)}"
