@@ -28,8 +28,9 @@ class ZC_BINARY_STREAM {
   bool fOpen(const std::string& path);
   // Opens a new, empty temporary file to be put in place of the path.
   bool fOpenReplace(const std::string& path);
-  // Replacing: true when every write succeeded and the new file is now in
-  // place. The stream is closed either way.
+  // Flushes the file to the disk and closes it; a replacement is then put
+  // in place of the old file. True when every write succeeded and the bytes
+  // are where they belong; a failed replacement leaves the old file whole.
   bool fCommit();
   // Closes the file; a replacement not committed is thrown away.
   void fClose();
