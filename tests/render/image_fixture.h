@@ -24,6 +24,22 @@ inline std::vector<uint8_t> fEncodePng(int width, int height, const std::vector<
   return bytes;
 }
 
+// A 1 x 2 palette PNG whose second colour is marked transparent (tRNS).
+inline std::vector<uint8_t> fEncodePalettePng() {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 8, SDL_PIXELFORMAT_INDEX8);
+  SDL_Color colours[2] = {{255, 0, 0, 255}, {0, 0, 255, 0}};
+  SDL_SetPaletteColors(surface->format->palette, colours, 0, 2);
+  static_cast<uint8_t*>(surface->pixels)[0] = 0;
+  static_cast<uint8_t*>(surface->pixels)[1] = 1;
+  std::vector<uint8_t> bytes(4096);
+  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(surface, stream, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(stream)));
+  SDL_RWclose(stream);
+  SDL_FreeSurface(surface);
+  return bytes;
+}
+
 // An uncompressed 32-bit TGA, top row first: a format with no signature.
 inline std::vector<uint8_t> fEncodeTga(int width, int height, const std::vector<uint32_t>& argb) {
   std::vector<uint8_t> bytes = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0,

@@ -136,6 +136,17 @@ TEST_F(TextureTest, TexturesMadeAndFreedOnAnotherThreadReachTheDeviceOnTheDrawin
   EXPECT_EQ(device->textureContents.count(name), 0u);
 }
 
+TEST(ImageDecoderTest, PaletteTransparencyBecomesAlpha) {
+  std::vector<uint8_t> png = fEncodePalettePng();
+  ZS_DECODED_IMAGE image;
+  ASSERT_TRUE(fDecodeImage(png.data(), png.size(), image));
+  ASSERT_EQ(image.pixels.size(), 8u);
+  EXPECT_EQ(image.pixels[0], 255);
+  EXPECT_EQ(image.pixels[3], 255);
+  EXPECT_EQ(image.pixels[6], 255);  // blue
+  EXPECT_EQ(image.pixels[7], 0);    // and transparent
+}
+
 TEST(ImageDecoderTest, ReadsFilesAndSignaturelessTga) {
   const std::vector<uint32_t> argb = {0xFF102030, 0x80405060, 0x00708090, 0xFFA0B0C0};
   ZS_DECODED_IMAGE image;
