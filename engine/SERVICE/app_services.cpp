@@ -42,10 +42,11 @@ void fDeleteEngineWindow() {
 }
 
 // The device is made on the window; the video mode is set only when it was.
-void fCreateEngineRenderer(ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
+bool fCreateEngineRenderer(ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
   zcAPP_RENDERER = new ZC_RENDERER;
-  if (zcAPP_RENDERER->fInit(zcAPP_WINDOW ? zcAPP_WINDOW->fGetHandle() : nullptr, 0.1f, 0.0f) == RC_OK)
-    zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
+  if (zcAPP_RENDERER->fInit(zcAPP_WINDOW ? zcAPP_WINDOW->fGetHandle() : nullptr, 0.1f, 0.0f) != RC_OK) return false;
+  zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
+  return true;
 }
 
 bool fHasEngineRenderer() { return zcAPP_RENDERER != nullptr; }

@@ -26,9 +26,9 @@ struct ZS_APP_SERVICES {
   void (*fPumpMessages)() = nullptr;
   void (*fDeleteWindow)() = nullptr;
 
-  // A new renderer on the window; the video mode is set only when the
-  // device could be made.
-  void (*fCreateRenderer)(ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) = nullptr;
+  // A new renderer on the window with its video mode; false when no device
+  // could be made (the last-error text says why).
+  bool (*fCreateRenderer)(ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) = nullptr;
   bool (*fHasRenderer)() = nullptr;
   // 1 when a frame may be drawn.
   int (*fBeginFrame)() = nullptr;

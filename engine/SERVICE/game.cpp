@@ -6,6 +6,7 @@
 
 #include "engine/SERVICE/app_services.h"
 #include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/last_error.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
 #include "engine/platform/posix/process.h"
@@ -31,6 +32,7 @@ namespace {
 const char* const MISSING_GAME_CAPTION = "SERVICE\\ZC_GAME_SERVICE_ONE";
 const char* const MISSING_GAME_TEXT = "ZC_GAME not exist. Need do some zcGAME = ZC_GAME::fGetGame();";
 const char* const NO_SOUND_CAPTION = "Warning";
+const char* const NO_DEVICE_CAPTION = "Error";
 const char* const NO_SOUND_TEXT = "No sound device has been detected. The game will continue without audio.";
 const char* const CONFIG_FILE = "config.xml";
 const char* const CONFIG_ROOT = "zanthor_settings";
@@ -83,7 +85,11 @@ int ZC_GAME::fStartUp(const std::string& gameName) {
   // Without a window nothing can be drawn or read; the window has told the
   // user, and start-up fails rather than run blind.
   if (services.fCreateWindow && !services.fCreateWindow(game_name, resolution, &desktopSize)) return RC_MAIN_FAILED;
-  fCall(services.fCreateRenderer, resolution, fullscreen, useDesktopResolution);
+  // Likewise without a drawing device: say why and stop.
+  if (services.fCreateRenderer && !services.fCreateRenderer(resolution, fullscreen, useDesktopResolution)) {
+    fCall(services.fMessageBox, NO_DEVICE_CAPTION, fGetLastError().c_str());
+    return RC_MAIN_FAILED;
+  }
   zcAPP_TIMER = new ZC_TIMER;
   zcAPP_TIMER->output = &zcFRAME_DELTA;
   zcAPP_RANDOM = new ZC_RANDOM(0);

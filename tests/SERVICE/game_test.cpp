@@ -95,6 +95,15 @@ TEST_F(App, StartUpFailsWhenNoWindowCanBeMade) {
   EXPECT_EQ(zcAPP_INPUT, nullptr);
 }
 
+TEST_F(App, StartUpFailsWithTheReasonWhenTheRendererHasNoDevice) {
+  zcON_INIT = fCreateCallback(&fInit, nullptr, nullptr);
+  zcSTAND_IN.rendererStarts = false;
+  EXPECT_EQ(game->fStartUp(""), RC_MAIN_FAILED);
+  ASSERT_EQ(zcSTAND_IN.log.size(), 3u);
+  EXPECT_EQ(zcSTAND_IN.log[2], "box Error: no drawing device") << "nothing after the renderer, no zcON_INIT";
+  EXPECT_EQ(game->fShutDown(), RC_OK);
+}
+
 TEST_F(App, ShutDownWaitsForEngineThreadsThenDeletesInOrder) {
   game->fStartUp("");
   ZS_CALLBACK* hostSlot = fCreateCallback(&fInit, nullptr, nullptr);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/SERVICE/game.h"
+#include "engine/SERVICE/last_error.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/posix/thread.h"
 
@@ -59,6 +60,8 @@ ZS_APP_SERVICES fStandInServices() {
     fLog("renderer " + std::to_string(resolution.x) + "x" + std::to_string(resolution.y) + " " +
          std::to_string(f) + std::to_string(d));
     zcRENDERER_MADE = true;
+    if (!zcSTAND_IN.rendererStarts) fSetLastError("no drawing device");
+    return zcSTAND_IN.rendererStarts;
   };
   s.fHasRenderer = [] { return zcRENDERER_MADE; };
   s.fBeginFrame = [] {

@@ -17,6 +17,7 @@ namespace ZAN::test {
 struct ZS_STAND_IN_STATE {
   std::vector<std::string> log;
   bool windowOpens = true;
+  bool rendererStarts = true;
   bool soundOpens = true;
   // Results of the renderer's begin-frame, one per call; RC_OK once used up.
   std::vector<int> beginResults;
