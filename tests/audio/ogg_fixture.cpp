@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <numbers>
 
 namespace ZAN::test {
@@ -106,12 +105,6 @@ void fSetLastGranule(std::vector<unsigned char>& file, int64_t samples) {
   page.body = page.header + page.header_len;
   page.body_len = static_cast<long>(file.size() - last) - page.header_len;
   ogg_page_checksum_set(&page);
-}
-
-bool fWriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
 }
 
 }  // namespace ZAN::test

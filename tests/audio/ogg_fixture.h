@@ -27,7 +27,4 @@ std::vector<unsigned char> fMakeToneOgg(const ZS_TONE& tone);
 // so that the file claims to be that many samples long.
 void fSetLastGranule(std::vector<unsigned char>& file, int64_t samples);
 
-// Writes bytes to a file; false when it cannot be written.
-bool fWriteFile(const std::string& path, const std::vector<unsigned char>& bytes);
-
 }  // namespace ZAN::test

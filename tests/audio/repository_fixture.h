@@ -2,9 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/loopback.h"
-#include "engine/resources/repository.h"
+#include "support/repository_tree.h"
 
 namespace ZAN::test {
 
@@ -17,16 +18,14 @@ class ZC_REPOSITORY_TEST : public ZC_LOOPBACK_TEST {
 
   // Writes a file into the data tree; call before fMountFiles.
   void fWrite(const std::string& name, const std::vector<unsigned char>& bytes);
-  void fWrite(const std::string& name, const std::string& text);
-  // Makes the repository see the files written so far.
-  void fMountFiles();
-  // Holders of the entry's loaded object.
-  int fReferences(const std::string& name);
+  void fWrite(const std::string& name, const std::string& text) { tree->fWrite(name, text); }
+  void fMountFiles() { tree->fMountFiles(); }
+  int fReferences(const std::string& name) { return tree->fReferences(name); }
 
-  std::unique_ptr<ZC_REPOSITORY> repository;
+  ZC_REPOSITORY* repository = nullptr;
 
  private:
-  std::string startFolder;
+  std::unique_ptr<ZC_REPOSITORY_TREE> tree;
 };
 
 }  // namespace ZAN::test

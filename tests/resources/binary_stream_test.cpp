@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 
 namespace ZAN {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/repository.h"
 #include "engine/resources/resource.h"
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 #include "tests/render/image_fixture.h"
 #include "tests/render/recording_fixture.h"
 

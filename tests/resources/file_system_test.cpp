@@ -10,7 +10,7 @@
 #include "engine/SERVICE/last_error.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/resources/resource.h"
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 
 namespace ZAN {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/SERVICE/game.h"
 #include "engine/resources/repository.h"
 #include "engine/resources/resource.h"
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 
 namespace ZAN {
 namespace {

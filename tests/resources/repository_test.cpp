@@ -14,7 +14,7 @@
 #include "engine/resources/asset_maker.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/resource.h"
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 
 namespace ZAN {
 namespace {

@@ -1,5 +1,6 @@
 #include "support/x_server.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -10,6 +11,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -182,6 +185,69 @@ bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs)
   return fWaitUntil(timeoutMs, [&] { return fFindWindow(title, found); });
 }
 
+ZC_PROGRAM::ZC_PROGRAM(const std::vector<std::string>& arguments, const std::string& workingFolder,
+                       const std::vector<std::string>& environment, const std::string& log)
+    : logPath(log) {
+  std::vector<char*> argv = fArgv(arguments);
+  std::vector<std::string> variables = environment;
+  std::vector<char*> envp = fArgv(variables);
+  envp.pop_back();
+  for (char** variable = environ; *variable; ++variable) envp.push_back(*variable);
+  envp.push_back(nullptr);
+  const pid_t started = fork();
+  if (started == 0) {
+    // Only async-signal-safe calls between fork and exec.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int output = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (output < 0 || chdir(workingFolder.c_str()) != 0) _exit(127);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    close(output);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+  }
+  pid = started;
+}
+
+ZC_PROGRAM::~ZC_PROGRAM() {
+  if (pid <= 0 || status >= 0) return;
+  fSignal(SIGTERM);
+  if (fWaitForExit(3000) < 0) {
+    fSignal(SIGKILL);
+    fWaitForExit(3000);
+  }
+}
+
+int ZC_PROGRAM::fWaitForExit(int timeoutMs) {
+  if (pid <= 0) return -1;
+  fWaitUntil(timeoutMs, [&] {
+    if (status >= 0) return true;
+    int raw = 0;
+    if (waitpid(pid, &raw, WNOHANG) != pid) return false;
+    status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    return true;
+  });
+  return status;
+}
+
+bool ZC_PROGRAM::fSignal(int signal) { return pid > 0 && status < 0 && kill(pid, signal) == 0; }
+
+std::string ZC_PROGRAM::fOutput() const {
+  std::ifstream log(logPath, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+}
+
+bool ZC_PROGRAM::fWaitForOutput(const std::string& text, int timeoutMs) {
+  bool found = false;
+  fWaitUntil(timeoutMs, [&] {
+    // Look once more after the end: the last lines may have come with it.
+    const bool ended = fWaitForExit(0) >= 0;
+    found = fOutput().find(text) != std::string::npos;
+    return found || ended;
+  });
+  return found;
+}
+
 std::string fRootWindow() {
   std::string info;
   fRunProgram({"xwininfo", "-root"}, &info);
@@ -217,6 +283,45 @@ bool fDismissMessageBox(const std::string& title, int timeoutMs) {
 
 bool fScreenshot(const std::string& path) {
   return fRunProgram({"import", "-window", "root", "png:" + path}) == 0;
+}
+
+uint32_t ZS_IMAGE::fPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return 0;
+  const uint8_t* pixel = rgb.data() + (static_cast<size_t>(y) * width + x) * 3;
+  return (uint32_t(pixel[0]) << 16) | (uint32_t(pixel[1]) << 8) | pixel[2];
+}
+
+int ZS_IMAGE::fCount(int left, int top, int right, int bottom, uint32_t color, int tolerance) const {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      const uint32_t pixel = fPixel(x, y);
+      bool near = true;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        const int difference = int((pixel >> shift) & 0xFF) - int((color >> shift) & 0xFF);
+        near = near && std::abs(difference) <= tolerance;
+      }
+      count += near;
+    }
+  }
+  return count;
+}
+
+bool fReadImage(const std::string& path, ZS_IMAGE& image) {
+  // A binary portable pixmap: "P6 <width> <height> 255" and one blank, then
+  // the rows.
+  std::string pixmap;
+  if (fRunProgram({"convert", path, "-depth", "8", "ppm:-"}, &pixmap) != 0) return false;
+  std::istringstream header(pixmap);
+  std::string magic;
+  int maximum = 0;
+  header >> magic >> image.width >> image.height >> maximum;
+  if (!header || magic != "P6" || maximum != 255) return false;
+  const size_t start = static_cast<size_t>(header.tellg()) + 1;
+  const size_t size = static_cast<size_t>(image.width) * image.height * 3;
+  if (pixmap.size() < start + size) return false;
+  image.rgb.assign(pixmap.begin() + start, pixmap.begin() + start + size);
+  return true;
 }
 
 std::string fPixelColor(const std::string& path, int x, int y) {

@@ -1,4 +1,4 @@
-#include "resources/start_folder.h"
+#include "support/start_folder.h"
 
 #include <unistd.h>
 
