@@ -1,0 +1,114 @@
+// A small program on the engine that the end-to-end tests start the way a
+// player starts the game: it registers its main function before entry, lets
+// the engine start every service, mounts the data folder "scene" and the
+// protected archive "pack.zip" of its resources folder, draws a sprite and
+// a line of text from them, plays a sound and ends on a close request.
+//
+// It reports on standard output, one line per event, for the tests to read:
+//   init sprite=<0|1> glyphs=<n> sound=<playing|none>
+//   text <left> <top> <width> <height>      where the text is drawn (logical)
+//   first-frame <ms>                        process start to the first present
+//   click <x> <y>                           a left press at a logical point
+//   exit                                    a close request or an end signal
+//   release <kind> <references before> <references after>
+//   loop updates=... frames=... real=... game=... cpu=... peak-kb=...
+//
+// The main function gets no arguments, so the environment says the rest:
+// NONOGRAM_E2E_PASSWORD is the archive password, NONOGRAM_E2E_FULLSCREEN=1
+// asks for the full screen at the desktop's resolution.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "e2e/host/host_measure.h"
+#include "e2e/host/host_scene.h"
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
+#include "engine/SERVICE/main_entry.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/platform/input.h"
+#include "engine/platform/timer.h"
+#include "engine/render/renderer.h"
+
+namespace {
+
+using namespace ZAN;
+
+ZC_HOST_SCENE* gScene = nullptr;
+ZC_LOOP_MEASURE gMeasure;
+bool gFrameDrawn = false;
+bool gFirstFrameReported = false;
+
+int fOnInit(void*) {
+  zcAPP_TIMER->maxDelta = 1.0f / 30.0f;
+  const char* password = std::getenv("NONOGRAM_E2E_PASSWORD");
+  gScene = new ZC_HOST_SCENE(password ? password : "");
+  return RC_OK;
+}
+
+int fOnUpdate(void*) {
+  // The update after the first drawn frame runs after that frame's present.
+  if (gFrameDrawn && !gFirstFrameReported) {
+    gFirstFrameReported = true;
+    std::printf("first-frame %.1f\n", fMillisecondsSinceProcessStart());
+  }
+  gMeasure.fOnUpdate(zcFRAME_DELTA.load());
+  return RC_OK;
+}
+
+int fOnDraw(void*) {
+  gScene->fDraw();
+  gMeasure.fOnDraw();
+  gFrameDrawn = true;
+  return RC_OK;
+}
+
+int fOnKeyDown(void* key) {
+  if (reinterpret_cast<intptr_t>(key) == 1)
+    std::printf("click %d %d\n", zcMOUSE_POSITION->x, zcMOUSE_POSITION->y);
+  return RC_OK;
+}
+
+int fOnExit(void*) {
+  std::printf("exit\n");
+  zcGAME->running = false;
+  return RC_OK;
+}
+
+int fOnShutdown(void*) {
+  gMeasure.fReport(zcGAME->measuredUps, zcGAME->measuredFps);
+  gScene->fCheckReleaseByKind();
+  delete gScene;
+  gScene = nullptr;
+  return zcGAME->fShutDown();
+}
+
+void fSetSlot(ZS_CALLBACK*& slot, ZT_CALLBACK_FUNCTION function) {
+  delete slot;
+  slot = fCreateCallback(function, nullptr, nullptr);
+}
+
+int fHostMain(void*) {
+  // The log is a file: every line must be there when the tests look.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  zcGAME = ZC_GAME::fGetGame();
+  fSetSlot(zcON_INIT, &fOnInit);
+  fSetSlot(zcON_UPDATE, &fOnUpdate);
+  fSetSlot(zcON_DRAW, &fOnDraw);
+  fSetSlot(zcON_KEY_DOWN, &fOnKeyDown);
+  fSetSlot(zcON_EXIT, &fOnExit);
+  fSetSlot(zcON_SHUTDOWN, &fOnShutdown);
+  zcGAME->targetUps = 60;
+  zcGAME->targetFps = 60;
+  const char* mode = std::getenv("NONOGRAM_E2E_FULLSCREEN");
+  zcGAME->fullscreen = zcGAME->useDesktopResolution = mode && std::strcmp(mode, "1") == 0;
+  if (zcGAME->fStartUp(ZC_HOST_SCENE::TITLE) < 0) return RC_MAIN_FAILED;
+  zcAPP_RENDERER->fSetClearColor(ZC_HOST_SCENE::CLEAR_COLOR);
+  zcGAME->fRun();
+  return RC_MAIN_DONE;
+}
+
+const ZS_MAIN_ENTRY zcHOST_ENTRY(&fHostMain, "", "");
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include "e2e/host/host_scene.h"
+#include "e2e/host_run.h"
+
+// The whole program under a real X server: start-up with its warning, the
+// scene from the data folder and the protected archive, and the two ways a
+// player's session ends.
+namespace ZAN::test {
+namespace {
+
+using HostStartUp = ZC_HOST_TEST;
+
+constexpr uint32_t kClear = ZC_HOST_SCENE::CLEAR_COLOR & 0xFFFFFF;
+
+TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
+  std::unique_ptr<ZC_PROGRAM> host = fStartHost();
+  // The warning is owned by the game's window, which is up by then.
+  ZS_X_WINDOW box;
+  ASSERT_TRUE(fWaitForWindow("Warning", box, 10000)) << host->fOutput();
+  ZS_X_WINDOW window;
+  ASSERT_TRUE(fWaitForWindow(ZC_HOST_SCENE::TITLE, window, 0));
+  std::string owner;
+  fRunProgram({"xprop", "-id", box.id, "WM_TRANSIENT_FOR"}, &owner);
+  EXPECT_NE(owner.find("window id # " + window.id), std::string::npos) << owner;
+  EXPECT_EQ(host->fOutput().find("init"), std::string::npos) << "start-up waits for the box";
+  ASSERT_TRUE(fDismissMessageBox("Warning"));
+
+  window = fWaitUntilShown(*host);
+  EXPECT_NE(host->fOutput().find("init sprite=1 glyphs=95 sound=none"), std::string::npos) << host->fOutput();
+  EXPECT_EQ(window.width, 1024);
+  EXPECT_EQ(window.height, 768);
+
+  const std::vector<std::vector<int>> text = fReadLines(host->fOutput(), "text");
+  ASSERT_EQ(text.size(), 1u);
+  ASSERT_EQ(text[0].size(), 4u);
+  const int left = window.x + text[0][0], top = window.y + text[0][1];
+  const int right = left + text[0][2], bottom = top + text[0][3];
+  const int spriteLeft = window.x + kSpriteX, spriteTop = window.y + kSpriteY;
+  const ZS_IMAGE shot = fShootUntil("scene", [&](const ZS_IMAGE& image) {
+    return image.fPixel(spriteLeft, spriteTop) == kSpriteColor;
+  });
+  // The sprite exactly where its file puts it, at its image's size.
+  EXPECT_EQ(shot.fCount(spriteLeft, spriteTop, spriteLeft + kSpriteSize, spriteTop + kSpriteSize, kSpriteColor),
+            kSpriteSize * kSpriteSize);
+  EXPECT_EQ(shot.fPixel(spriteLeft - 1, spriteTop - 1), kClear);
+  EXPECT_EQ(shot.fPixel(spriteLeft + kSpriteSize, spriteTop + kSpriteSize), kClear);
+  // The text: glyph pixels inside the box the font measured, some of them
+  // near white, and nothing but the clear colour in a band around it.
+  const int inside = (right - left) * (bottom - top);
+  EXPECT_GT(inside - shot.fCount(left, top, right, bottom, kClear), 300);
+  EXPECT_GT(shot.fCount(left, top, right, bottom, 0xFFFFFF, 40), 50);
+  const int band = 20, outside = (right - left + 2 * band) * (bottom - top + 2 * band) - inside;
+  EXPECT_EQ(shot.fCount(left - band, top - band, right + band, bottom + band, kClear) -
+                shot.fCount(left, top, right, bottom, kClear),
+            outside);
+  EXPECT_EQ(shot.fPixel(window.x + 1000, window.y + 700), kClear);
+
+  EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
+  EXPECT_NE(host->fOutput().find("exit\n"), std::string::npos);
+  EXPECT_NE(host->fOutput().find("loop "), std::string::npos) << "the shutdown ran";
+}
+
+TEST_F(HostStartUp, EndSignalEndsLikeACloseRequestAndReleasesByKind) {
+  std::unique_ptr<ZC_PROGRAM> host = fStartHost(fSilentDeviceSettings());
+  fWaitUntilShown(*host);
+  EXPECT_NE(host->fOutput().find("sound=playing"), std::string::npos) << host->fOutput();
+  ZS_X_WINDOW box;
+  EXPECT_FALSE(fWaitForWindow("Warning", box, 0)) << "a device was found";
+
+  ASSERT_TRUE(host->fSignal(SIGTERM));
+  EXPECT_EQ(host->fWaitForExit(), 0) << host->fOutput();
+  const std::string output = host->fOutput();
+  EXPECT_NE(output.find("exit\n"), std::string::npos);
+  // References of each entry before and after the release slot: documents,
+  // textures and plain bytes are given back, a sound is not.
+  for (const char* line : {"release xml 2 1", "release texture 2 1", "release data 1 0", "release sound 1 1"})
+    EXPECT_NE(output.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << output;
+}
+
+}  // namespace
+}  // namespace ZAN::test
