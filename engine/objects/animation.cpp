@@ -22,6 +22,8 @@ G_ANIMATION& G_ANIMATION::operator=(const G_ANIMATION& source) {
   if (this == &source) return *this;
   G_SPRITE::operator=(source);
   fCopyMembers(source);
+  // The sprite's loading sized the sheet by the grid this animation had before.
+  if (fHasTexture()) fSetGrid(grid);
   return *this;
 }
 

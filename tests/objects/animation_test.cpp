@@ -85,6 +85,16 @@ TEST_F(Animation, SizeIsOneCellOfTheLoadedSheet) {
   EXPECT_EQ(fReferences("sheet.png"), 2);
   EXPECT_EQ(copy.fGetFrameCount(), 8);
   EXPECT_FLOAT_EQ(copy.fGetWidth(), 64);
+
+  // Assigned over an animation of another grid, the cells are the source's.
+  G_ANIMATION assigned("sheet.png");
+  assigned.fLoadTexture();
+  EXPECT_FLOAT_EQ(assigned.fGetWidth(), 256);
+  assigned = animation;
+  EXPECT_EQ(fReferences("sheet.png"), 3);
+  EXPECT_EQ(assigned.fGetGrid(), ZS_POINT(4, 2));
+  EXPECT_FLOAT_EQ(assigned.fGetWidth(), 64);
+  EXPECT_FLOAT_EQ(assigned.fGetHeight(), 64);
 }
 
 TEST_F(Animation, FrameSequences) {
