@@ -11,25 +11,24 @@
 #include "engine/platform/random.h"
 #include "engine/render/gl/recording_device.h"
 #include "engine/render/renderer.h"
-#include "engine/resources/repository.h"
+#include "support/repository_tree.h"
 
 namespace ZAN::test {
 
-// A renderer on the recording device with a frame begun, a repository over a
-// throw-away data tree made the application's repository, the seed-0
-// generator and an input state for the mouse position.
+// A renderer on the recording device with a frame begun, the shared
+// repository tree, the seed-0 generator and an input state for the mouse
+// position.
 class ZC_DRAWABLES_TEST : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // Files of the data tree; call fMount after writing them.
-  void fWrite(const std::string& name, const std::string& bytes);
+  void fWrite(const std::string& name, const std::string& bytes) { tree->fWrite(name, bytes); }
   // A PNG of one colour.
   void fWriteImage(const std::string& name, int width, int height, uint32_t argb = 0xFFFFFFFFu);
-  void fMount();
-  // Holders of the entry's loaded object; -1 when there is no such entry.
-  int fReferences(const std::string& name);
+  void fMount() { tree->fMountFiles(); }
+  int fReferences(const std::string& name) { return tree->fReferences(name); }
   // Flushes the batch and gives every device draw since the last call.
   std::vector<ZC_RECORDING_DEVICE::ZS_DRAW> fDraws();
   // The vertices of the quads drawn since the last call, four per quad,
@@ -38,12 +37,11 @@ class ZC_DRAWABLES_TEST : public ::testing::Test {
 
   ZC_RECORDING_DEVICE* device = nullptr;
   std::unique_ptr<ZC_RENDERER> renderer;
-  std::unique_ptr<ZC_REPOSITORY> repository;
+  std::unique_ptr<ZC_REPOSITORY_TREE> tree;
   std::unique_ptr<ZC_RANDOM> random;
   std::unique_ptr<ZC_INPUT> input;
 
  private:
-  std::string startFolder;
   int window = 0;  // stands for the window handle
 };
 

@@ -1,20 +1,17 @@
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/SERVICE/game.h"
 #include "engine/objects/font_list.h"
 #include "engine/objects/frame9.h"
 #include "engine/objects/particles.h"
 #include "engine/objects/sprite.h"
 #include "engine/platform/random.h"
-#include "engine/resources/file_system.h"
-#include "engine/resources/repository.h"
+#include "engine/platform/timer.h"
 #include "render/image_fixture.h"
+#include "support/repository_tree.h"
 #include "support/x_server.h"
 #include "tests/render/gl/gl_fixture.h"
 
@@ -23,19 +20,14 @@ namespace {
 
 constexpr uint32_t CLEAR = 0x444444u;
 
-// An OpenGL renderer with a repository over a throw-away data tree holding
+// An OpenGL renderer with the shared repository tree holding
 // single-colour images, the generated test font and a font list naming it.
 class DrawablesGlTest : public GlRendererTest {
  protected:
   void SetUp() override {
     GlRendererTest::SetUp();
     ASSERT_FALSE(HasFatalFailure());
-    std::string pattern = (std::filesystem::temp_directory_path() / "drawables-gl-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    startFolder = pattern;
-    std::filesystem::create_directory(startFolder + "/Resources");
-    std::filesystem::current_path(startFolder);
-    ZC_FILE_SYSTEM::fGetFileSystem();
+    tree = std::make_unique<ZC_REPOSITORY_TREE>();
     fImage("red.png", 20, 10, 0xFFFF0000u);
     fImage("corner.png", 16, 16, 0xFFFF0000u);
     fImage("edge.png", 8, 8, 0xFF00FF00u);
@@ -45,29 +37,21 @@ class DrawablesGlTest : public GlRendererTest {
       std::ifstream source(std::string(NONOGRAM_BINARY_DIR) + "/fixtures/fonts/test_font." + kind, std::ios::binary);
       std::ostringstream bytes;
       bytes << source.rdbuf();
-      fWrite(std::string("ui.") + kind, bytes.str());
+      tree->fWrite(std::string("ui.") + kind, bytes.str());
     }
-    fWrite("fonts.xml", "<fonts><font name=\"ui\" texture=\"ui.png\" xml=\"ui.xml\"/></fonts>");
-    repository = std::make_unique<ZC_REPOSITORY>();
-    zcAPP_REPOSITORY = repository.get();
-    ASSERT_EQ(repository->fMount("", ""), 1);
+    tree->fWrite("fonts.xml", "<fonts><font name=\"ui\" texture=\"ui.png\" xml=\"ui.xml\"/></fonts>");
+    tree->fMountFiles();
   }
 
   void TearDown() override {
-    repository->fCollect();
-    zcAPP_REPOSITORY = nullptr;
-    repository.reset();
+    // The tree's collect frees textures through the renderer.
+    tree.reset();
     GlRendererTest::TearDown();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::filesystem::remove_all(startFolder);
   }
 
-  void fWrite(const std::string& name, const std::string& bytes) {
-    std::ofstream(startFolder + "/Resources/" + name, std::ios::binary) << bytes;
-  }
   void fImage(const std::string& name, int width, int height, uint32_t argb) {
     const std::vector<uint8_t> png = fEncodePng(width, height, std::vector<uint32_t>(width * height, argb));
-    fWrite(name, std::string(png.begin(), png.end()));
+    tree->fWrite(name, std::string(png.begin(), png.end()));
   }
   // Pixels of a rectangle that are not the clear colour.
   int fMarked(int x, int y, int width, int height) {
@@ -79,9 +63,8 @@ class DrawablesGlTest : public GlRendererTest {
     return marked;
   }
 
-  std::unique_ptr<ZC_REPOSITORY> repository;
+  std::unique_ptr<ZC_REPOSITORY_TREE> tree;
   ZC_RANDOM random{0};
-  std::string startFolder;
 };
 
 TEST_F(DrawablesGlTest, SpriteSitsAtItsAnchor) {
