@@ -5,6 +5,7 @@
 #include "engine/math/vector.h"
 #include "engine/objects/hot_spot.h"
 #include "engine/objects/mesh.h"
+#include "engine/objects/quad_vertices.h"
 
 namespace ZAN {
 

@@ -8,6 +8,7 @@
 #include "engine/math/color.h"
 #include "engine/objects/hot_spot.h"
 #include "engine/objects/mesh.h"
+#include "engine/objects/quad_vertices.h"
 
 namespace ZAN {
 
