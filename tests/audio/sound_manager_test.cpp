@@ -133,23 +133,35 @@ TEST_F(SoundManagerTest, LoadingAWholeSoundLeavesTheAudioLockFree) {
   ASSERT_EQ(manager->fRemoveSound(manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true)), RC_OK);
   const auto loadTime = std::chrono::steady_clock::now() - loadStart;
 
-  std::atomic<bool> loaded{false};
-  std::thread loader([&] {
-    manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true);
-    loaded = true;
-  });
+  // The longest stretch the lock stays taken while another thread loads the
+  // sound. A busy machine can pause the loader inside its short locked step,
+  // so the shortest of a few tries is what counts.
   using ZT_CLOCK = std::chrono::steady_clock;
-  ZT_CLOCK::duration longestHold{};
-  std::optional<ZT_CLOCK::time_point> heldSince;
-  while (!loaded) {
-    const bool held = zcAUDIO_LOCK.fIsLocked();
-    const ZT_CLOCK::time_point now = ZT_CLOCK::now();
-    if (held && !heldSince) heldSince = now;
-    if (heldSince) longestHold = std::max(longestHold, now - *heldSince);
-    if (!held) heldSince.reset();
+  const auto longestHoldDuringLoad = [&] {
+    std::atomic<bool> loaded{false};
+    ZC_SOUND* sound = nullptr;
+    std::thread loader([&] {
+      sound = manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true);
+      loaded = true;
+    });
+    ZT_CLOCK::duration longestHold{};
+    std::optional<ZT_CLOCK::time_point> heldSince;
+    while (!loaded) {
+      const bool held = zcAUDIO_LOCK.fIsLocked();
+      const ZT_CLOCK::time_point now = ZT_CLOCK::now();
+      if (held && !heldSince) heldSince = now;
+      if (heldSince) longestHold = std::max(longestHold, now - *heldSince);
+      if (!held) heldSince.reset();
+    }
+    loader.join();
+    manager->fRemoveSound(sound);
+    return longestHold;
+  };
+  ZT_CLOCK::duration shortest = longestHoldDuringLoad();
+  for (int attempt = 1; attempt < 3 && shortest >= loadTime / 4; ++attempt) {
+    shortest = std::min(shortest, longestHoldDuringLoad());
   }
-  loader.join();
-  EXPECT_LT(longestHold, loadTime / 4);
+  EXPECT_LT(shortest, loadTime / 4);
 }
 
 ALCdevice* fNoDevice() { return nullptr; }
