@@ -25,6 +25,8 @@ void fWrite(const fs::path& path, const std::string& text) { std::ofstream(path)
 std::string fSceneFile() {
   std::ostringstream scene;
   scene << "<scene>\n"
+        << "  <SPRITE><FILE>scene backdrop.png</FILE><HOT_SPOT>HS_UL</HOT_SPOT><POS>0 0</POS>"
+        << "<SIZE>1024 768</SIZE></SPRITE>\n"
         << "  <SPRITE><FILE>scene marker.png</FILE><HOT_SPOT>HS_UL</HOT_SPOT>"
         << "<POS>" << kSpriteX << " " << kSpriteY << "</POS></SPRITE>\n"
         << "  <text fonts=\"pack.zip fonts.xml\" font=\"body\" x=\"" << kTextX << "\" y=\"" << kTextY << "\">"
@@ -34,11 +36,11 @@ std::string fSceneFile() {
   return scene.str();
 }
 
-// The sprite's image: one colour, made by ImageMagick.
-bool fMakeMarker(const fs::path& path) {
+// A sprite's image: one colour, made by ImageMagick.
+bool fMakeImage(const fs::path& path, int side, uint32_t rgb) {
   char color[16];
-  std::snprintf(color, sizeof color, "#%06X", kSpriteColor);
-  const std::string size = std::to_string(kSpriteSize) + "x" + std::to_string(kSpriteSize);
+  std::snprintf(color, sizeof color, "#%06X", rgb);
+  const std::string size = std::to_string(side) + "x" + std::to_string(side);
   return fRunProgram({"convert", "-size", size, std::string("xc:") + color, "PNG32:" + path.string()}) == 0;
 }
 
@@ -73,7 +75,8 @@ void ZC_HOST_TEST::SetUp() {
   fs::create_directories(resources / "scene");
   fWrite(resources / "scene" / "scene.xml", fSceneFile());
   fWrite(resources / "scene" / "notes.txt", "handed out as plain bytes\n");
-  ASSERT_TRUE(fMakeMarker(resources / "scene" / "marker.png"));
+  ASSERT_TRUE(fMakeImage(resources / "scene" / "marker.png", kSpriteSize, kSpriteColor));
+  ASSERT_TRUE(fMakeImage(resources / "scene" / "backdrop.png", 16, kBackdropColor));
   ASSERT_TRUE(fMakeArchive(fs::path(folder) / "staging", resources / "pack.zip"));
 }
 

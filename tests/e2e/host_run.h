@@ -12,7 +12,9 @@
 
 namespace ZAN::test {
 
-// The scene the host's data tree describes, in logical pixels.
+// The scene the host's data tree describes, in logical pixels: a backdrop
+// over the whole logical screen, a marker sprite and a line of text.
+inline constexpr uint32_t kBackdropColor = 0x404858;
 inline constexpr int kSpriteX = 100;
 inline constexpr int kSpriteY = 120;
 inline constexpr int kSpriteSize = 64;

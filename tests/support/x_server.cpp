@@ -248,6 +248,11 @@ bool ZC_PROGRAM::fWaitForOutput(const std::string& text, int timeoutMs) {
   return found;
 }
 
+bool fWaitForWindowSize(const std::string& title, int width, int height, ZS_X_WINDOW& found, int timeoutMs) {
+  return fWaitUntil(timeoutMs,
+                    [&] { return fFindWindow(title, found) && found.width == width && found.height == height; });
+}
+
 std::string fRootWindow() {
   std::string info;
   fRunProgram({"xwininfo", "-root"}, &info);

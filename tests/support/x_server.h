@@ -80,6 +80,9 @@ std::vector<ZS_X_WINDOW> fListWindows();
 // Waits until a viewable top-level window with the title exists; false
 // after the timeout.
 bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs = 5000);
+// Waits until that window has the size (a mode change settles late).
+bool fWaitForWindowSize(const std::string& title, int width, int height, ZS_X_WINDOW& found,
+                        int timeoutMs = 5000);
 // The root window's id.
 std::string fRootWindow();
 

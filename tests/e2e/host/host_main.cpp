@@ -5,7 +5,7 @@
 // a line of text from them, plays a sound and ends on a close request.
 //
 // It reports on standard output, one line per event, for the tests to read:
-//   init sprite=<0|1> glyphs=<n> sound=<playing|none>
+//   init sprites=<n> textured=<0|1> glyphs=<n> sound=<playing|none>
 //   text <left> <top> <width> <height>      where the text is drawn (logical)
 //   first-frame <ms>                        process start to the first present
 //   click <x> <y>                           a left press at a logical point
@@ -101,9 +101,10 @@ int fHostMain(void*) {
   fSetSlot(zcON_SHUTDOWN, &fOnShutdown);
   zcGAME->targetUps = 60;
   zcGAME->targetFps = 60;
-  const char* mode = std::getenv("NONOGRAM_E2E_FULLSCREEN");
-  zcGAME->fullscreen = zcGAME->useDesktopResolution = mode && std::strcmp(mode, "1") == 0;
   if (zcGAME->fStartUp(ZC_HOST_SCENE::TITLE) < 0) return RC_MAIN_FAILED;
+  // As the game does: start windowed, then take the wanted mode.
+  const char* mode = std::getenv("NONOGRAM_E2E_FULLSCREEN");
+  zcGAME->fSetVideoMode(1024, 768, mode && std::strcmp(mode, "1") == 0, true);
   zcAPP_RENDERER->fSetClearColor(ZC_HOST_SCENE::CLEAR_COLOR);
   zcGAME->fRun();
   return RC_MAIN_DONE;

@@ -21,6 +21,13 @@ double fCpuSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Called on the main thread.
+double fThreadCpuSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + used.tv_nsec / 1e9;
+}
+
 long fPeakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -36,6 +43,7 @@ void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta) {
     started = true;
     start = now;
     startCpuSeconds = fCpuSeconds();
+    startMainCpuSeconds = fThreadCpuSeconds();
   } else {
     ++updates;
     gameSeconds += frameDelta;
@@ -49,9 +57,9 @@ void ZC_LOOP_MEASURE::fOnDraw() {
 
 void ZC_LOOP_MEASURE::fReport(int measuredUps, int measuredFps) const {
   const double real = std::chrono::duration<double>(lastUpdate - start).count();
-  std::printf("loop updates=%d frames=%d real=%.4f game=%.4f cpu=%.4f peak-kb=%ld ups=%d fps=%d\n", updates,
-              frames, real, gameSeconds, fCpuSeconds() - startCpuSeconds, fPeakKilobytes(), measuredUps,
-              measuredFps);
+  std::printf("loop updates=%d frames=%d real=%.4f game=%.4f cpu=%.4f main-cpu=%.4f peak-kb=%ld ups=%d fps=%d\n",
+              updates, frames, real, gameSeconds, fCpuSeconds() - startCpuSeconds,
+              fThreadCpuSeconds() - startMainCpuSeconds, fPeakKilobytes(), measuredUps, measuredFps);
 }
 
 double fMillisecondsSinceProcessStart() {

@@ -6,7 +6,8 @@ namespace ZAN {
 
 // The host's own view of the frame loop, from the first update step to the
 // last: steps and frames per real second, game time (the sum of the frame
-// deltas) against real time, and the process's processor time.
+// deltas) against real time, and the processor time of the process and of
+// the main thread (the loop's own, without the rasteriser's threads).
 class ZC_LOOP_MEASURE {
  public:
   void fOnUpdate(float frameDelta);
@@ -20,6 +21,7 @@ class ZC_LOOP_MEASURE {
   ZT_CLOCK::time_point start;
   ZT_CLOCK::time_point lastUpdate;
   double startCpuSeconds = 0.0;
+  double startMainCpuSeconds = 0.0;
   int updates = 0;  // after the first
   int frames = 0;
   double gameSeconds = 0.0;

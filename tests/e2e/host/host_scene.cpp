@@ -33,15 +33,19 @@ ZC_HOST_SCENE::ZC_HOST_SCENE(const std::string& password) {
     std::printf("init no-scene\n");
     return;
   }
-  sprite = std::make_unique<G_SPRITE>(scene->child("scene").child("SPRITE"));
-  sprite->fLoadTexture();
+  bool textured = true;
+  for (pugi::xml_node element : scene->child("scene").children("SPRITE")) {
+    sprites.push_back(std::make_unique<G_SPRITE>(element));
+    sprites.back()->fLoadTexture();
+    textured = textured && sprites.back()->fHasTexture();
+  }
   fLoadText(*scene);
   const char* soundName = scene->child("scene").child("sound").attribute("name").value();
   sound = zcAPP_REPOSITORY->fGetSound(soundName, 2, false);
   // Without a sound device there is no sound to play.
   if (sound) sound->fPlay();
   const bool playing = sound && sound->fIsUnderWay();
-  std::printf("init sprite=%d glyphs=%d sound=%s\n", sprite->fHasTexture() ? 1 : 0,
+  std::printf("init sprites=%zu textured=%d glyphs=%d sound=%s\n", sprites.size(), textured ? 1 : 0,
               font ? font->fGetGlyphCount() : 0, playing ? "playing" : "none");
 }
 
@@ -59,7 +63,7 @@ void ZC_HOST_SCENE::fLoadText(const pugi::xml_document& document) {
 
 ZC_HOST_SCENE::~ZC_HOST_SCENE() {
   if (fonts) fonts->fReleaseTextures();
-  sprite.reset();
+  sprites.clear();
   if (sound) zcAPP_REPOSITORY->fReleaseSound(sound);
   if (scene) zcAPP_REPOSITORY->fReleaseXml(scene);
   // Released objects stay loaded until a collect; the repository's own end
@@ -68,7 +72,7 @@ ZC_HOST_SCENE::~ZC_HOST_SCENE() {
 }
 
 void ZC_HOST_SCENE::fDraw() {
-  if (sprite) sprite->fDraw();
+  for (const std::unique_ptr<G_SPRITE>& sprite : sprites) sprite->fDraw();
   if (font) font->fDrawTextW(textX, textY, text.c_str());
 }
 

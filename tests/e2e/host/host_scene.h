@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -16,7 +17,7 @@ class ZC_FONT_LIST;
 class ZC_SOUND;
 
 // What the host shows and plays, as its scene file "scene scene.xml" says:
-// one sprite (a SPRITE element), one line of text (a "text" element naming
+// sprites drawn in order (the SPRITE elements), one line of text (a "text" element naming
 // a font list, a font of it and the position) and one sound (a "sound"
 // element). Made once the services run, deleted before they go.
 class ZC_HOST_SCENE {
@@ -39,7 +40,7 @@ class ZC_HOST_SCENE {
   void fLoadText(const pugi::xml_document& scene);
 
   const pugi::xml_document* scene = nullptr;
-  std::unique_ptr<G_SPRITE> sprite;
+  std::vector<std::unique_ptr<G_SPRITE>> sprites;
   std::unique_ptr<ZC_FONT_LIST> fonts;
   ZC_BITMAP_FONT* font = nullptr;  // owned by the list
   std::wstring text;
