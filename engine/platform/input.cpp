@@ -28,6 +28,7 @@ ZC_INPUT::ZC_INPUT() {
 
 ZC_INPUT::~ZC_INPUT() {
   if (zcINPUT == this) zcINPUT = nullptr;
+  if (zcMOUSE_POSITION == &mousePosition) zcMOUSE_POSITION = nullptr;
 }
 
 int ZC_INPUT::fUpdate() {

@@ -45,7 +45,7 @@ class ZC_INPUT {
   ZS_TOUCH_SLOT touchSlots[TOUCH_SLOT_COUNT];
 
   // Publishes the instance in zcINPUT and its mouse position in
-  // zcMOUSE_POSITION; the destructor clears zcINPUT.
+  // zcMOUSE_POSITION; the destructor clears both while they still name it.
   ZC_INPUT();
   ~ZC_INPUT();
   ZC_INPUT(const ZC_INPUT&) = delete;

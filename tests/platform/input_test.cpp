@@ -52,6 +52,7 @@ TEST_F(InputTest, PublishesItselfAndItsMousePosition) {
     EXPECT_EQ(zcINPUT, &other);
   }
   EXPECT_EQ(zcINPUT, nullptr);
+  EXPECT_EQ(zcMOUSE_POSITION, nullptr) << "no pointer into a destroyed input state";
 }
 
 TEST_F(InputTest, KeyStateGoesDownIsHeldWithWrapAndGoesUp) {
