@@ -19,8 +19,9 @@ TEST_F(HostPacing, SixtyUpdatesAndFramesPerSecondOverFiveSeconds) {
   // core count: the main thread's time is then the loop's.
   std::unique_ptr<ZC_PROGRAM> host = fStartHost(fSilentDeviceSettings(), {"LP_NUM_THREADS=4"});
   const ZS_X_WINDOW window = fWaitUntilShown(*host);
-  // The measurement itself: five seconds of the loop running on its own.
-  std::this_thread::sleep_for(std::chrono::seconds(5));
+  // The measurement itself: the loop running on its own for five seconds
+  // after its first (the host leaves that one out).
+  std::this_thread::sleep_for(std::chrono::seconds(6));
   ASSERT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
 
   const std::string output = host->fOutput();
@@ -40,9 +41,10 @@ TEST_F(HostPacing, SixtyUpdatesAndFramesPerSecondOverFiveSeconds) {
   const std::vector<std::vector<int>> firstFrame = fReadLines(output, "first-frame");
   ASSERT_EQ(firstFrame.size(), 1u);
   std::printf(
-      "figures: first frame %d ms after process start; at %.1f fps CPU %.1f %% of one core (main thread %.1f %%); "
-      "peak %.1f MB\n",
-      firstFrame[0][0], loop["frames"] / real, 100.0 * cpuShare, 100.0 * mainShare, loop["peak-kb"] / 1024.0);
+      "figures: first frame %d ms after process start; %.2f updates and %.2f frames per second, game time %.4f s "
+      "in %.4f s; CPU %.1f %% of one core (main thread %.1f %%); peak %.1f MB\n",
+      firstFrame[0][0], loop["updates"] / real, loop["frames"] / real, loop["game"], real, 100.0 * cpuShare,
+      100.0 * mainShare, loop["peak-kb"] / 1024.0);
   RecordProperty("first_frame_ms", firstFrame[0][0]);
   RecordProperty("cpu_percent", static_cast<int>(100.0 * cpuShare + 0.5));
   RecordProperty("main_thread_cpu_percent", static_cast<int>(100.0 * mainShare + 0.5));

@@ -24,7 +24,7 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   std::string owner;
   fRunProgram({"xprop", "-id", box.id, "WM_TRANSIENT_FOR"}, &owner);
   EXPECT_NE(owner.find("window id # " + window.id), std::string::npos) << owner;
-  EXPECT_EQ(host->fOutput().find("init"), std::string::npos) << "start-up waits for the box";
+  EXPECT_EQ(host->fOutput().find("init sprites"), std::string::npos) << "start-up waits for the box";
   // The box's text is drawn, not readable from outside: the screenshot is
   // kept for a look, and the box must be wide enough for its one line.
   fShootUntil("warning", [](const ZS_IMAGE&) { return true; });

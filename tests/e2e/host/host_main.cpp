@@ -53,7 +53,7 @@ int fOnUpdate(void*) {
     gFirstFrameReported = true;
     std::printf("first-frame %.1f\n", fMillisecondsSinceProcessStart());
   }
-  gMeasure.fOnUpdate(zcFRAME_DELTA.load());
+  gMeasure.fOnUpdate(zcFRAME_DELTA.load(), zcGAME->measuredUps);
   return RC_OK;
 }
 

@@ -36,10 +36,11 @@ long fPeakKilobytes() {
 
 }  // namespace
 
-void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta) {
+void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta, int measuredUps) {
+  if (measuredUps == 0) return;
   const ZT_CLOCK::time_point now = ZT_CLOCK::now();
   if (!started) {
-    // The first delta covers start-up, not the loop.
+    // This step's delta lies before the start.
     started = true;
     start = now;
     startCpuSeconds = fCpuSeconds();
