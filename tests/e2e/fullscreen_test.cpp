@@ -25,7 +25,6 @@ TEST_F(HostFullScreen, SceneIsScaledIntoTheMiddleAndClicksReachTheirLogicalPoint
   fWaitUntilShown(*host);
   ZS_X_WINDOW window;
   EXPECT_TRUE(fWaitForWindowSize(ZC_HOST_SCENE::TITLE, 1920, 1080, window)) << window.width << "x" << window.height;
-  const uint32_t clear = ZC_HOST_SCENE::CLEAR_COLOR & 0xFFFFFF;
   const int spriteMiddleX = fToDesktopX(kSpriteX + kSpriteSize / 2), spriteMiddleY = fToDesktopY(kSpriteY + kSpriteSize / 2);
   const ZS_IMAGE shot = fShootUntil("fullscreen", [&](const ZS_IMAGE& image) {
     return image.fPixel(spriteMiddleX, spriteMiddleY) == kSpriteColor;
@@ -33,20 +32,24 @@ TEST_F(HostFullScreen, SceneIsScaledIntoTheMiddleAndClicksReachTheirLogicalPoint
   ASSERT_EQ(shot.width, 1920);
   EXPECT_EQ(window.x, 0);
   EXPECT_EQ(window.y, 0);
-  // The backdrop fills the scaled image, 1440 x 1080 in the middle; the
-  // bars beside it hold the clear colour (the game draws its own bars there).
-  EXPECT_EQ(shot.fCount(kOffsetX, 0, 1920 - kOffsetX, 4, kBackdropColor), 1440 * 4);
-  EXPECT_EQ(shot.fCount(kOffsetX, 0, kOffsetX + 4, 1080, kBackdropColor), 4 * 1080);
-  EXPECT_EQ(shot.fCount(1916 - kOffsetX, 0, 1920 - kOffsetX, 1080, kBackdropColor), 4 * 1080);
-  EXPECT_EQ(shot.fCount(0, 0, kOffsetX, 1080, clear), kOffsetX * 1080);
-  EXPECT_EQ(shot.fCount(1920 - kOffsetX, 0, 1920, 1080, clear), kOffsetX * 1080);
+  // The corner squares mark the scaled image, 1440 x 1080 in the middle;
+  // the bars beside it hold the clear colour (the game draws its own bars
+  // there).
+  for (const auto& [x, y] : {std::pair{kOffsetX, 0}, std::pair{1919 - kOffsetX, 0}, std::pair{kOffsetX, 1079},
+                             std::pair{1919 - kOffsetX, 1079}}) {
+    EXPECT_EQ(shot.fPixel(x, y), kCornerColor) << x << "," << y;
+  }
+  const int corner = static_cast<int>(kCornerSize * kScale) - 1;
+  EXPECT_EQ(shot.fCount(kOffsetX, 0, kOffsetX + corner, corner, kCornerColor), corner * corner);
+  EXPECT_EQ(shot.fCount(0, 0, kOffsetX, 1080, kClearColor), kOffsetX * 1080);
+  EXPECT_EQ(shot.fCount(1920 - kOffsetX, 0, 1920, 1080, kClearColor), kOffsetX * 1080);
   // The sprite at its scaled size: 64 logical pixels are 90 on the desktop.
   const int left = fToDesktopX(kSpriteX) + 1, top = fToDesktopY(kSpriteY) + 1;
   const int right = fToDesktopX(kSpriteX + kSpriteSize) - 1, bottom = fToDesktopY(kSpriteY + kSpriteSize) - 1;
   EXPECT_EQ(right - left, 88);
   EXPECT_EQ(shot.fCount(left, top, right, bottom, kSpriteColor), (right - left) * (bottom - top));
-  EXPECT_EQ(shot.fPixel(left - 3, top - 3), kBackdropColor);
-  EXPECT_EQ(shot.fPixel(right + 2, bottom + 2), kBackdropColor);
+  EXPECT_EQ(shot.fPixel(left - 3, top - 3), kClearColor);
+  EXPECT_EQ(shot.fPixel(right + 2, bottom + 2), kClearColor);
 
   struct Case {
     int desktopX, desktopY, logicalX, logicalY;

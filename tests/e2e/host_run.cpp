@@ -24,9 +24,10 @@ void fWrite(const fs::path& path, const std::string& text) { std::ofstream(path)
 
 std::string fSceneFile() {
   std::ostringstream scene;
-  scene << "<scene>\n"
-        << "  <SPRITE><FILE>scene backdrop.png</FILE><HOT_SPOT>HS_UL</HOT_SPOT><POS>0 0</POS>"
-        << "<SIZE>1024 768</SIZE></SPRITE>\n"
+  scene << "<scene>\n";
+  for (const char* corner : {"0 0", "1016 0", "0 760", "1016 760"})
+    scene << "  <SPRITE><FILE>scene corner.png</FILE><HOT_SPOT>HS_UL</HOT_SPOT><POS>" << corner << "</POS></SPRITE>\n";
+  scene
         << "  <SPRITE><FILE>scene marker.png</FILE><HOT_SPOT>HS_UL</HOT_SPOT>"
         << "<POS>" << kSpriteX << " " << kSpriteY << "</POS></SPRITE>\n"
         << "  <text fonts=\"pack.zip fonts.xml\" font=\"body\" x=\"" << kTextX << "\" y=\"" << kTextY << "\">"
@@ -76,7 +77,7 @@ void ZC_HOST_TEST::SetUp() {
   fWrite(resources / "scene" / "scene.xml", fSceneFile());
   fWrite(resources / "scene" / "notes.txt", "handed out as plain bytes\n");
   ASSERT_TRUE(fMakeImage(resources / "scene" / "marker.png", kSpriteSize, kSpriteColor));
-  ASSERT_TRUE(fMakeImage(resources / "scene" / "backdrop.png", 16, kBackdropColor));
+  ASSERT_TRUE(fMakeImage(resources / "scene" / "corner.png", kCornerSize, kCornerColor));
   ASSERT_TRUE(fMakeArchive(fs::path(folder) / "staging", resources / "pack.zip"));
 }
 

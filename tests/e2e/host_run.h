@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "e2e/host/host_scene.h"
 #include "support/x_server.h"
 
 namespace ZAN::test {
 
-// The scene the host's data tree describes, in logical pixels: a backdrop
-// over the whole logical screen, a marker sprite and a line of text.
-inline constexpr uint32_t kBackdropColor = 0x404858;
+// The scene the host's data tree describes, in logical pixels: a small
+// square in each corner of the logical screen, a marker sprite and a line
+// of text on the clear colour.
+inline constexpr uint32_t kClearColor = ZC_HOST_SCENE::CLEAR_COLOR & 0xFFFFFF;
+inline constexpr int kCornerSize = 8;
+inline constexpr uint32_t kCornerColor = 0xE0A000;
 inline constexpr int kSpriteX = 100;
 inline constexpr int kSpriteY = 120;
 inline constexpr int kSpriteSize = 64;

@@ -32,7 +32,7 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   ASSERT_TRUE(fDismissMessageBox("Warning"));
 
   window = fWaitUntilShown(*host);
-  EXPECT_NE(host->fOutput().find("init sprites=2 textured=1 glyphs=95 sound=none"), std::string::npos) << host->fOutput();
+  EXPECT_NE(host->fOutput().find("init sprites=5 textured=1 glyphs=95 sound=none"), std::string::npos) << host->fOutput();
   EXPECT_EQ(window.width, 1024);
   EXPECT_EQ(window.height, 768);
 
@@ -48,20 +48,25 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   // The sprite exactly where its file puts it, at its image's size.
   EXPECT_EQ(shot.fCount(spriteLeft, spriteTop, spriteLeft + kSpriteSize, spriteTop + kSpriteSize, kSpriteColor),
             kSpriteSize * kSpriteSize);
-  EXPECT_EQ(shot.fPixel(spriteLeft - 1, spriteTop - 1), kBackdropColor);
-  EXPECT_EQ(shot.fPixel(spriteLeft + kSpriteSize, spriteTop + kSpriteSize), kBackdropColor);
+  EXPECT_EQ(shot.fPixel(spriteLeft - 1, spriteTop - 1), kClearColor);
+  EXPECT_EQ(shot.fPixel(spriteLeft + kSpriteSize, spriteTop + kSpriteSize), kClearColor);
   // The text: glyph pixels inside the box the font measured, some of them
   // near white, and nothing but the clear colour in a band around it.
   const int inside = (right - left) * (bottom - top);
-  EXPECT_GT(inside - shot.fCount(left, top, right, bottom, kBackdropColor), 300);
+  EXPECT_GT(inside - shot.fCount(left, top, right, bottom, kClearColor), 300);
   EXPECT_GT(shot.fCount(left, top, right, bottom, 0xFFFFFF, 40), 50);
   const int band = 20, outside = (right - left + 2 * band) * (bottom - top + 2 * band) - inside;
-  EXPECT_EQ(shot.fCount(left - band, top - band, right + band, bottom + band, kBackdropColor) -
-                shot.fCount(left, top, right, bottom, kBackdropColor),
+  EXPECT_EQ(shot.fCount(left - band, top - band, right + band, bottom + band, kClearColor) -
+                shot.fCount(left, top, right, bottom, kClearColor),
             outside);
-  // The backdrop fills the window to its last pixel.
-  EXPECT_EQ(shot.fCount(window.x, window.y, window.x + 1024, window.y + 4, kBackdropColor), 1024 * 4);
-  EXPECT_EQ(shot.fPixel(window.x + 1023, window.y + 767), kBackdropColor);
+  // The corner squares fill the window's corners to its last pixel.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{1016, 0}, std::pair{0, 760}, std::pair{1016, 760}}) {
+    EXPECT_EQ(shot.fCount(window.x + x, window.y + y, window.x + x + kCornerSize, window.y + y + kCornerSize,
+                          kCornerColor),
+              kCornerSize * kCornerSize)
+        << x << "," << y;
+  }
+  EXPECT_EQ(shot.fPixel(window.x + 8, window.y + 8), kClearColor);
 
   EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
   EXPECT_NE(host->fOutput().find("exit\n"), std::string::npos);
