@@ -32,6 +32,7 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   ASSERT_TRUE(fDismissMessageBox("Warning"));
 
   window = fWaitUntilShown(*host);
+  EXPECT_NE(host->fOutput().find("missing none\n"), std::string::npos) << "the sound manager stays without a device";
   EXPECT_NE(host->fOutput().find("init sprites=5 textured=1 glyphs=95 sound=none"), std::string::npos) << host->fOutput();
   EXPECT_EQ(window.width, 1024);
   EXPECT_EQ(window.height, 768);

@@ -5,6 +5,7 @@
 // a line of text from them, plays a sound and ends on a close request.
 //
 // It reports on standard output, one line per event, for the tests to read:
+//   missing <names>|none                    services start-up did not make
 //   init sprites=<n> textured=<0|1> glyphs=<n> sound=<playing|none>
 //   text <left> <top> <width> <height>      where the text is drawn (logical)
 //   first-frame <ms>                        process start to the first present
@@ -20,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "e2e/host/host_measure.h"
 #include "e2e/host/host_scene.h"
@@ -27,7 +30,9 @@
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/main_entry.h"
 #include "engine/SERVICE/result_codes.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/platform/input.h"
+#include "engine/platform/random.h"
 #include "engine/platform/timer.h"
 #include "engine/render/renderer.h"
 
@@ -40,7 +45,35 @@ ZC_LOOP_MEASURE gMeasure;
 bool gFrameDrawn = false;
 bool gFirstFrameReported = false;
 
+// Every service start-up makes, under its own global and the one it
+// publishes itself in, and the two slots it fills; the names of those
+// missing.
+std::string fMissingServices() {
+  const std::pair<const char*, const void*> services[] = {
+      {"input", zcAPP_INPUT},
+      {"published-input", zcINPUT},
+      {"window", zcAPP_WINDOW},
+      {"renderer", zcAPP_RENDERER},
+      {"published-renderer", zcRENDERER},
+      {"timer", zcAPP_TIMER},
+      {"random", zcAPP_RANDOM},
+      {"published-random", zcRANDOM},
+      {"sound", zcAPP_SOUND},
+      {"published-sound", zcSOUND_MANAGER},
+      {"repository", zcAPP_REPOSITORY},
+      {"file-system", zcAPP_FILE_SYSTEM},
+      {"release-slot", zcON_RELEASE_OBJECT},
+      {"frame-slot", zcON_FRAME},
+  };
+  std::string missing;
+  for (const auto& [name, service] : services) {
+    if (!service) missing += std::string(" ") + name;
+  }
+  return missing.empty() ? " none" : missing;
+}
+
 int fOnInit(void*) {
+  std::printf("missing%s\n", fMissingServices().c_str());
   zcAPP_TIMER->maxDelta = 1.0f / 30.0f;
   const char* password = std::getenv("NONOGRAM_E2E_PASSWORD");
   gScene = new ZC_HOST_SCENE(password ? password : "");
