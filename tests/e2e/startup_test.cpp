@@ -86,8 +86,10 @@ TEST_F(HostStartUp, EndSignalEndsLikeACloseRequestAndReleasesByKind) {
   const std::string output = host->fOutput();
   EXPECT_NE(output.find("exit\n"), std::string::npos);
   // References of each entry before and after the release slot: documents,
-  // textures and plain bytes are given back, a sound is not.
-  for (const char* line : {"release xml 2 1", "release texture 2 1", "release data 1 0", "release sound 1 1"})
+  // textures and plain bytes are given back, a sound is not, and an object
+  // no entry holds is left alone.
+  for (const char* line : {"release xml 2 1", "release texture 2 1", "release data 1 0", "release sound 1 1",
+                           "release unknown -1 -1"})
     EXPECT_NE(output.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << output;
 }
 

@@ -77,6 +77,8 @@ void ZC_HOST_SCENE::fDraw() {
 }
 
 void ZC_HOST_SCENE::fCheckReleaseByKind() {
+  // Something no entry holds: the slot leaves it alone.
+  const int stranger = 0;
   struct ZS_HANDED {
     const char* kind;
     const void* object;
@@ -86,6 +88,7 @@ void ZC_HOST_SCENE::fCheckReleaseByKind() {
       {"texture", zcAPP_REPOSITORY->fGetTexture("scene marker.png")},
       {"data", zcAPP_REPOSITORY->fGetBytes("scene notes.txt")},
       {"sound", sound},
+      {"unknown", &stranger},
   };
   for (const ZS_HANDED& object : handed) {
     if (!object.object) continue;
