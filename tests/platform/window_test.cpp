@@ -296,6 +296,18 @@ TEST_F(WindowTest, MessageBoxWithoutDisplayLeavesItsTextOnStandardError) {
   EXPECT_NE(printed.find("Warning: No sound device has been detected."), std::string::npos);
 }
 
+// Without a display SDL would fall back on a driver without a screen and the
+// game would run unseen; that counts as no display unless asked for by name.
+TEST(WindowWithoutDisplay, ScreenlessFallbackIsNoDisplay) {
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  ZC_WINDOW window;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(window.fCreate("Nonogram"), RC_FAIL);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("there is no display"), std::string::npos);
+}
+
 // A window that cannot be made is reported, and everything done with it
 // afterwards is harmless.
 TEST(WindowWithoutDisplay, FailureIsReportedAndLaterCallsAreSafe) {

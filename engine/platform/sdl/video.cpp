@@ -2,12 +2,32 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace ZAN::sdl {
+
+namespace {
+
+// SDL falls back on drivers without any screen when no display can be
+// reached; a game would then run unseen for ever. They are taken only when
+// asked for by name (as the tests do).
+bool fIsHeadlessDriverUnasked(const char* driver) {
+  if (!driver || (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) return false;
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  return !asked || !std::strstr(asked, driver);
+}
+
+}  // namespace
 
 bool fInitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (fIsHeadlessDriverUnasked(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
   SDL_StopTextInput();
   // Unloading the driver when the last window closes would leave what it
   // allocated behind, unreachable; a driver without OpenGL simply fails here.

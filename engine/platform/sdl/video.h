@@ -9,7 +9,8 @@ namespace ZAN::sdl {
 // itself here: a close request reaches the engine as one event and the host
 // decides. Typed text is taken from key presses, so the system's text input
 // stays off. The OpenGL library stays loaded from here on, also while no
-// window exists.
+// window exists. False when there is no display (SDL's screenless drivers
+// count only when SDL_VIDEODRIVER names them).
 bool fInitVideo();
 
 // The size of the first display's desktop; false (and 0 x 0) when there is
