@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "e2e/host/host_scene.h"
-#include "platform/sdl/close_request.h"
+#include "support/close_request.h"
 
 namespace ZAN::test {
 

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "close_request.h"
+#include "support/close_request.h"
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"

@@ -1,4 +1,4 @@
-#include "close_request.h"
+#include "support/close_request.h"
 
 #include <X11/Xlib.h>
 
