@@ -12,29 +12,14 @@
 #include "engine/platform/window.h"
 #include "engine/render/gl/recording_device.h"
 #include "engine/render/renderer.h"
+#include "tests/render/quad_fixture.h"
 
 namespace ZAN {
 namespace {
 
-const uint16_t QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
-
-void fFillQuad(ZS_VERTEX* quad, float x, float y, float size) {
-  const float corners[4][4] = {{x, y, 0, 0}, {x + size, y, 1, 0}, {x + size, y + size, 1, 1}, {x, y + size, 0, 1}};
-  for (int i = 0; i < 4; ++i) {
-    quad[i].fSetPosition(corners[i][0], corners[i][1], 0);
-    quad[i].nx = quad[i].ny = quad[i].nz = 0;
-    quad[i].fSetUv(corners[i][2], corners[i][3]);
-  }
-}
-
-ZS_RENDER_STATE fSpriteState() {
-  ZS_RENDER_STATE state;
-  state.alphaBlend = 1;
-  state.textured = 1;
-  state.screenCamera = 1;
-  state.primitive = ZS_RENDER_STATE::PRIMITIVE_TRIANGLES;
-  return state;
-}
+using test::fQuad;
+using test::fSpriteState;
+using test::QUAD_INDICES;
 
 void BM_QueueQuad(benchmark::State& run) {
   auto owned = std::make_unique<ZC_RECORDING_DEVICE>();
@@ -45,15 +30,14 @@ void BM_QueueQuad(benchmark::State& run) {
   renderer.fBeginFrame();
   ZS_TEXTURE* texture = renderer.fCreateTexture(16, 16);
   ZS_RENDER_STATE state = fSpriteState();
-  ZS_VERTEX quad[4];
-  fFillQuad(quad, 10, 20, 32);
+  const auto quad = fQuad(10, 20, 32, 32);
   // Every sprite has a transform: keep the world matrix busy.
   ZS_TRANSFORM3 transform;
   transform.fSetPosition(100, 50, 0);
   transform.fSetRotationZ(0.3f);
   renderer.fSetWorldTransform(&transform);
   for (auto _ : run) {
-    renderer.fDrawBatched(quad, texture, &state, 4, QUAD_INDICES, 6);
+    renderer.fDrawBatched(quad.data(), texture, &state, 4, QUAD_INDICES, 6);
     benchmark::ClobberMemory();
   }
   run.SetItemsProcessed(run.iterations());
@@ -63,11 +47,10 @@ BENCHMARK(BM_QueueQuad);
 // The same 144 bytes per quad into a buffer of the batch's size.
 void BM_CopyQuad(benchmark::State& run) {
   std::vector<ZS_VERTEX> buffer(8192);
-  ZS_VERTEX quad[4];
-  fFillQuad(quad, 10, 20, 32);
+  const auto quad = fQuad(10, 20, 32, 32);
   size_t at = 0;
   for (auto _ : run) {
-    std::memcpy(&buffer[at], quad, sizeof quad);
+    std::memcpy(&buffer[at], quad.data(), sizeof quad);
     at = (at + 4) & 8191;
     benchmark::ClobberMemory();
   }
@@ -94,12 +77,12 @@ void BM_FrameOf2000Sprites(benchmark::State& run) {
     textures.back()->fUpload(pixels.data());
   }
   ZS_RENDER_STATE state = fSpriteState();
-  std::vector<ZS_VERTEX> quads(2000 * 4);
-  for (int s = 0; s < 2000; ++s) fFillQuad(&quads[s * 4], (s * 37) % 960, (s * 53) % 700, 64);
+  std::vector<std::array<ZS_VERTEX, 4>> quads;
+  for (int s = 0; s < 2000; ++s) quads.push_back(fQuad((s * 37) % 960, (s * 53) % 700, 64, 64));
   for (auto _ : run) {
     renderer.fBeginFrame();
     for (int s = 0; s < 2000; ++s) {
-      renderer.fDrawBatched(&quads[s * 4], textures[s / 100], &state, 4, QUAD_INDICES, 6);
+      renderer.fDrawBatched(quads[s].data(), textures[s / 100], &state, 4, QUAD_INDICES, 6);
     }
     renderer.fFlush();
     uint32_t pixel = 0;

@@ -41,7 +41,7 @@ int ZC_STRING_TABLE::fReadXml(const pugi::xml_document& document, int keyColumn,
   keyColumn_ = keyColumn ? keyColumn : 1;
   textColumn_ = textColumn ? textColumn : 2;
   fReadRows(fFirstRow(document));
-  return count_;
+  return static_cast<int>(entries_.size());
 }
 
 int ZC_STRING_TABLE::fReadXmlForLanguage(const pugi::xml_document& document, int keyColumn, const char* language,
@@ -50,7 +50,7 @@ int ZC_STRING_TABLE::fReadXmlForLanguage(const pugi::xml_document& document, int
   const pugi::xml_node header = fFirstRow(document);
   if (!fFindLanguageColumn(header, language) && !fFindLanguageColumn(header, fallback)) return 0;
   fReadRows(fNextElement(header));
-  return count_;
+  return static_cast<int>(entries_.size());
 }
 
 bool ZC_STRING_TABLE::fFindLanguageColumn(pugi::xml_node headerRow, const char* name) {
@@ -78,7 +78,6 @@ void ZC_STRING_TABLE::fReadRows(pugi::xml_node firstRow) {
     if (pugi::xml_node textCell = fCell(row, textColumn_)) entry->text = fCellText(textCell);
     entries_.push_back(std::move(entry));
   }
-  count_ = static_cast<int>(entries_.size());
 }
 
 const char* ZC_STRING_TABLE::fGetText(const char* key) const {

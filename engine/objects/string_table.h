@@ -33,14 +33,11 @@ class ZC_STRING_TABLE {
   std::wstring fGetWideText(const char* key) const;
   const char* fGetTextByRow(int row) const;
 
-  int fGetCount() const { return count_; }
-
  private:
   void fReadRows(pugi::xml_node firstRow);
   bool fFindLanguageColumn(pugi::xml_node headerRow, const char* name);
 
   std::vector<std::unique_ptr<ZS_STRING_ENTRY>> entries_;
-  int count_ = 0;
   int keyColumn_ = 0;
   int textColumn_ = 0;
 };

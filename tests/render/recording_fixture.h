@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 
 #include "engine/SERVICE/result_codes.h"
 #include "engine/render/gl/recording_device.h"
 #include "engine/render/renderer.h"
+#include "tests/render/quad_fixture.h"
 
 namespace ZAN::test {
 
@@ -35,32 +35,5 @@ class RecordingRendererTest : public ::testing::Test {
   ZC_RECORDING_DEVICE* device = nullptr;
   std::unique_ptr<ZC_RENDERER> renderer;
 };
-
-// A sprite's quad: four corners clockwise from the top left, and the shared
-// index table.
-inline std::array<ZS_VERTEX, 4> fQuad(float x, float y, float w, float h, uint32_t argb = 0xFFFFFFFF) {
-  std::array<ZS_VERTEX, 4> quad;
-  const float corners[4][4] = {{x, y, 0, 0}, {x + w, y, 1, 0}, {x + w, y + h, 1, 1}, {x, y + h, 0, 1}};
-  for (int i = 0; i < 4; ++i) {
-    quad[i].fSetPosition(corners[i][0], corners[i][1], 0);
-    quad[i].nx = quad[i].ny = 0;
-    quad[i].nz = -1;
-    quad[i].fSetColor(argb);
-    quad[i].fSetUv(corners[i][2], corners[i][3]);
-  }
-  return quad;
-}
-
-inline constexpr uint16_t QUAD_INDICES[6] = {0, 1, 2, 0, 2, 3};
-
-// Alpha-blended, textured, screen-camera triangles: a sprite's state.
-inline ZS_RENDER_STATE fSpriteState() {
-  ZS_RENDER_STATE state;
-  state.alphaBlend = 1;
-  state.textured = 1;
-  state.screenCamera = 1;
-  state.primitive = ZS_RENDER_STATE::PRIMITIVE_TRIANGLES;
-  return state;
-}
 
 }  // namespace ZAN::test

@@ -35,8 +35,6 @@ class gPlistDictionary {
   void fSetUnsigned(const char* key, unsigned int value);
   void fSetString(const char* key, const char* value);
 
-  const PlistDictionaryMap& fEntries() const { return entries_; }
-
  private:
   template <typename T>
   const T& fGet(const char* key) const;
