@@ -1,0 +1,163 @@
+#include "game/app/game.h"
+
+#include <pugixml.hpp>
+
+#include "engine/SERVICE/game.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/objects/font_list.h"
+#include "engine/objects/gameplay.h"
+#include "engine/objects/leaderboard_table.h"
+#include "engine/objects/string_table.h"
+#include "engine/platform/posix/thread.h"
+#include "engine/platform/window.h"
+#include "engine/resources/repository.h"
+#include "game/app/game_config.h"
+#include "game/app/game_services.h"
+#include "game/app/screen_bars.h"
+#include "game/app/start_fault.h"
+
+namespace game {
+
+namespace {
+
+const char* const FONTS_FILE = "data/share/font fonts.xml";
+const char* const STRINGS_FILE = "strings.xml";
+const char* const SOUND_FILE = "data/share/main/other sound.xml";
+const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
+const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
+const char* const INVALID = "missing or invalid";
+const float MUSIC_GAP_SECONDS = 2.5f;
+
+// A step of the content load: its fault names the file.
+bool fStep(bool done, const std::string& file) {
+  if (!done) fNoteStartFault(file, INVALID);
+  return done;
+}
+
+// The file is there and its document element has that name (any name when
+// empty).
+bool fHasRoot(const std::string& file, const char* root) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const pugi::xml_node element = document->document_element();
+  const bool found = element && (!*root || std::string(element.name()) == root);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return found;
+}
+
+bool fReadStrings() {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(STRINGS_FILE);
+  if (!document) return false;
+  fGetStringTable()->fReadXml(*document, 1, 2);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return true;
+}
+
+bool fReadSounds() {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(SOUND_FILE);
+  if (!document) return false;
+  const pugi::xml_node sound = document->child("sound");
+  if (sound) fGetSoundBank()->fReadXml(sound);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  if (!sound) return false;
+  fGetSoundBank()->fLoadGroup("music");
+  fGetSoundBank()->fLoadGroup("sounds");
+  return true;
+}
+
+}  // namespace
+
+bool gGame::fLoad() {
+  const GG_EDITION_CONFIG& edition = fGetEditionConfig();
+  const auto stopped = [] { return ZAN::fStopRequested(); };
+  if (stopped() || !fStep(fGetFontList()->fLoad(FONTS_FILE), FONTS_FILE)) return false;
+  if (stopped() || !fStep(fReadStrings(), STRINGS_FILE)) return false;
+  if (stopped() || !fStep(fHasRoot(edition.player, ""), edition.player)) return false;
+  if (stopped() || !fStep(fHasRoot(edition.tutorial, "tutorial"), edition.tutorial)) return false;
+  if (stopped() || !fStep(fReadSounds(), SOUND_FILE)) return false;
+  if (stopped() || !fStep(fHasRoot(edition.store, ""), edition.store)) return false;
+  if (stopped() || !fStep(fHasRoot(edition.trophies, "trophies"), edition.trophies)) return false;
+  if (!edition.leaderboard.empty()) fGetLeaderboardTable()->fLoad(edition.leaderboard.c_str());
+  if (stopped() || !fStep(fHasRoot(PACKS_FILE, ""), PACKS_FILE)) return false;
+  if (!fIsMobilePlatform() && (stopped() || !fStep(cursor.fLoad(CURSOR_FILE), CURSOR_FILE))) return false;
+  return !stopped() && fStep(fHasRoot(edition.scenes, ""), edition.scenes);
+}
+
+void gGame::fSelectPlayer() {
+  if (!fIsMobilePlatform()) {
+    if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fShowCursor(false);
+    cursor.fSetEnabled(true);
+  }
+  fApplyVideoMode();
+}
+
+void gGame::fSavePlayers() {
+  if (!savingAllowed || !fCheckUserFolder()) return;
+  fSaveUserSettings();
+}
+
+void gGame::fShutdown() {
+  if (!fIsMobilePlatform()) cursor.fReleaseTexture();
+  fUnloadLevel();
+  fReleaseLevelGraphics();
+  fUnloadWindows();
+  fGetFontList()->fReleaseTextures();
+  for (const char* group : {"music", "sounds"}) {
+    fGetSoundBank()->fUnloadGroup(group);
+    fGetSoundBank()->fClearGroup(group);
+  }
+  fSavePlayers();
+}
+
+void gGame::fPauseLevel() {
+  if (scene) scene->fPause();
+}
+
+void gGame::fUnloadLevel() {
+  if (scene) scene->fUnloadLevel();
+}
+
+void gGame::fReleaseLevelGraphics() {
+  if (scene) scene->fReleaseGraphics();
+}
+
+bool gGame::fPreloadWindows() {
+  if (!fIsMobilePlatform()) cursor.fLoadTexture();
+  return true;
+}
+
+bool gGame::fUnloadWindows() { return true; }
+
+void gGame::fOpenTitle() {}
+
+void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
+
+void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
+
+int gGame::fUpdate() {
+  if (scene) scene->fUpdate();
+  return 1;
+}
+
+int gGame::fDraw() {
+  if (scene && scene->active) scene->fDraw();
+  if (!fIsMobilePlatform()) cursor.fDraw();
+  return 1;
+}
+
+int gGame::fOnKeyDown(int key) {
+  if (scene) scene->fOnKeyDown(key);
+  return 1;
+}
+
+int gGame::fOnKeyUp(int key) {
+  if (scene) scene->fOnKeyUp(key);
+  return 1;
+}
+
+int gGame::fOnMouseMove() {
+  if (scene) scene->fOnMouseMove();
+  return 1;
+}
+
+}  // namespace game
