@@ -14,7 +14,7 @@ nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_eng
 foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()
-foreach(file windows.xml store.xml tutorial.xml trophies.xml ads.xml player.xml packs_description.xml)
+foreach(file windows.xml tutorial.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/${file})
 endforeach()
 nonogram_content_copy(GROUP "data/share/font" SOURCE ${app}/stand_in/fonts.xml)

@@ -13,6 +13,9 @@
 #include "engine/resources/repository.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
+#include "game/app/player_list.h"
+#include "game/app/store_catalogue.h"
+#include "game/app/trophy_list.h"
 #include "game/app/screen_bars.h"
 #include "game/app/start_fault.h"
 
@@ -65,35 +68,89 @@ bool fReadSounds() {
   return true;
 }
 
+bool fReadTemplatePlayer(GG_PLAYER& player, const std::string& file) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const bool read = player.fLoadXml(document->document_element());
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return read;
+}
+
+bool fReadStore(const std::string& file) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const bool read = fGetStoreCatalogue()->fLoadCatalogue(document->document_element());
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return read;
+}
+
 }  // namespace
 
 bool gGame::fLoad() {
   const GG_EDITION_CONFIG& edition = fGetEditionConfig();
   const auto stopped = [] { return ZAN::fStopRequested(); };
+  GG_PLAYER_LIST& players = *fGetPlayerList();
+  if (fCheckUserFolder()) players.fLoad(fGetUserFolder());
   if (stopped() || !fStep(fGetFontList()->fLoad(FONTS_FILE), FONTS_FILE)) return false;
   if (stopped() || !fStep(fReadStrings(), STRINGS_FILE)) return false;
-  if (stopped() || !fStep(fHasRoot(edition.player, ""), edition.player)) return false;
+  if (stopped() || !fStep(fReadTemplatePlayer(templatePlayer, edition.player), edition.player)) return false;
+  // Only made here: selecting it touches the window, which is the main
+  // thread's; the end of loading selects the current player.
+  if (edition.default_player && players.fGetPlayerCount() == 0) fCreatePlayer(L"player");
   if (stopped() || !fStep(fHasRoot(edition.tutorial, "tutorial"), edition.tutorial)) return false;
   if (stopped() || !fStep(fReadSounds(), SOUND_FILE)) return false;
-  if (stopped() || !fStep(fHasRoot(edition.store, ""), edition.store)) return false;
-  if (stopped() || !fStep(fHasRoot(edition.trophies, "trophies"), edition.trophies)) return false;
+  if (stopped() || !fStep(fReadStore(edition.store), edition.store)) return false;
+  if (stopped() || !fStep(fGetTrophyList()->fLoad(edition.trophies), edition.trophies)) return false;
   if (!edition.leaderboard.empty()) fGetLeaderboardTable()->fLoad(edition.leaderboard.c_str());
-  if (stopped() || !fStep(fHasRoot(PACKS_FILE, ""), PACKS_FILE)) return false;
+  if (stopped() || !fStep(fLoadPacks(), PACKS_FILE)) return false;
   if (!fIsMobilePlatform() && (stopped() || !fStep(cursor.fLoad(CURSOR_FILE), CURSOR_FILE))) return false;
   return !stopped() && fStep(fHasRoot(edition.scenes, ""), edition.scenes);
 }
 
-void gGame::fSelectPlayer() {
+bool gGame::fLoadPacks() {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(PACKS_FILE);
+  if (!document) return false;
+  for (pugi::xml_node child : document->document_element().children()) {
+    if (child.type() != pugi::node_element) continue;
+    auto pack = std::make_unique<GG_PACK_INFO>();
+    if (pack->fLoad(child, *fGetStringTable())) packs.push_back(std::move(pack));
+  }
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return true;
+}
+
+GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
+  auto* player = new GG_PLAYER(templatePlayer);
+  player->fSetName(name);
+  if (fGetPlayerList()->fAddPlayer(player)) return player;
+  delete player;
+  return nullptr;
+}
+
+GG_PACK_INFO* gGame::fFindPack(int32_t id) const {
+  for (const auto& pack : packs) {
+    if (static_cast<uint16_t>(pack->fGetId()) == static_cast<uint16_t>(id)) return pack.get();
+  }
+  return nullptr;
+}
+
+void gGame::fSelectPlayer(GG_PLAYER* player) {
   if (!fIsMobilePlatform()) {
-    if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fShowCursor(false);
-    cursor.fSetEnabled(true);
+    const bool ownCursor = !player || player->fGetGameCursor();
+    if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fShowCursor(!ownCursor);
+    cursor.fSetEnabled(ownCursor);
   }
   fApplyVideoMode();
+  const GG_PLAYER& source = player ? *player : templatePlayer;
+  fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
+  fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  if (player) fGetPlayerList()->fSelectPlayer(player);
 }
 
 void gGame::fSavePlayers() {
   if (!savingAllowed || !fCheckUserFolder()) return;
-  fSaveUserSettings();
+  // The settings name the save's version: they follow a save that was made.
+  if (fGetPlayerList()->fSave(fGetUserFolder())) fSaveUserSettings();
 }
 
 void gGame::fShutdown() {
@@ -136,6 +193,7 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
+  if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/objects/cursor.h"
+#include "game/app/game_player.h"
+#include "game/app/pack_info.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -28,9 +33,17 @@ class gGame {
   void fSetSavingAllowed(bool allowed) { savingAllowed = allowed; }
   bool fIsSavingAllowed() const { return savingAllowed; }
 
+  // Reads "packs_description.xml"; a pack that does not read is left out.
+  bool fLoadPacks();
+  // A copy of the template player with that name, added to the player
+  // list; null (nothing added) when the name is taken.
+  GG_PLAYER* fCreatePlayer(const std::wstring& name);
   // Makes the profile current (null: none): the cursor, the video mode and
-  // the sound volumes follow it.
-  void fSelectPlayer();
+  // the sound volumes (the template's without a profile) follow it.
+  void fSelectPlayer(GG_PLAYER* player);
+  GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
+  // The first pack of that id, ids compared as 16-bit values.
+  GG_PACK_INFO* fFindPack(int32_t id) const;
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -62,6 +75,8 @@ class gGame {
 
  private:
   ZAN::ZC_CURSOR cursor;
+  GG_PLAYER templatePlayer;
+  std::vector<std::unique_ptr<GG_PACK_INFO>> packs;
   ZAN::G_GAMEPLAY* scene = nullptr;
   bool savingAllowed = false;
 };

@@ -13,6 +13,7 @@
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
 #include "game/app/game_services.h"
+#include "game/app/save_version.h"
 #include "game/app/screen_bars.h"
 #include "game/app/start_fault.h"
 
@@ -31,7 +32,6 @@ std::string gConfiguredLanguage;
 std::string gLanguage;
 bool gFullscreen = false;
 bool gFirstRun = false;
-int gSaveVersion = DEFAULT_SAVE_VERSION;
 GG_EDITION_CONFIG gEditionConfig;
 bool gNoFolderWarned = false;
 
@@ -80,7 +80,7 @@ bool fWriteReplacing(const std::string& path, const std::string& bytes) {
 }  // namespace
 
 bool fLoadGameConfig(const std::string& file) {
-  gSaveVersion = DEFAULT_SAVE_VERSION;
+  fSetSaveVersion(SAVE_VERSION_FIRST);
   fCreateGameGlobals();
   ZAN::zcGAME->useDesktopResolution = true;
   if (!fReadGameFile(file)) return false;
@@ -129,7 +129,7 @@ bool fLoadUserSettings(const std::string& file) {
     const pugi::xml_node root = document.document_element();
     gFullscreen = root.child("fullscreen").attribute("value").as_bool();
     const pugi::xml_node version = root.child("version");
-    if (version) gSaveVersion = static_cast<int>(std::strtol(version.attribute("value").as_string(), nullptr, 10));
+    if (version) fSetSaveVersion(static_cast<uint32_t>(std::strtol(version.attribute("value").value(), nullptr, 10)));
   }
   return true;
 }
@@ -141,7 +141,7 @@ bool fSaveUserSettings() {
   pugi::xml_document document;
   pugi::xml_node root = document.append_child("game");
   root.append_child("fullscreen").append_attribute("value") = gFullscreen ? "true" : "false";
-  root.append_child("version").append_attribute("value") = WRITTEN_SAVE_VERSION;
+  root.append_child("version").append_attribute("value") = SAVE_VERSION_CURRENT;
   std::ostringstream text;
   document.save(text, "\t", pugi::format_default | pugi::format_write_bom, pugi::encoding_utf8);
   return fWriteReplacing(folder + USER_SETTINGS_FILE, text.str());
@@ -168,7 +168,6 @@ const std::string& fGetEditionName() { return gEdition; }
 const std::string& fGetLanguage() { return gLanguage; }
 const std::string& fGetConfiguredLanguage() { return gConfiguredLanguage; }
 GG_EDITION_CONFIG& fGetEditionConfig() { return gEditionConfig; }
-int fGetSaveVersion() { return gSaveVersion; }
 bool fGetFullscreen() { return gFullscreen; }
 void fSetFullscreen(bool on) { gFullscreen = on; }
 bool fIsFirstRun() { return gFirstRun; }

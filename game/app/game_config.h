@@ -6,11 +6,6 @@
 
 namespace game {
 
-// The save version when the per-user file names none.
-inline constexpr int DEFAULT_SAVE_VERSION = 0x10000;
-// The version the per-user file is always written with.
-inline constexpr int WRITTEN_SAVE_VERSION = 65792;
-
 // Creates the game's services and gGame, reads the game file (company,
 // product, edition, language, full screen), the edition, the letterbox
 // sprites and the per-user settings, and applies the video mode. False at
@@ -39,7 +34,6 @@ const std::string& fGetEditionName();
 const std::string& fGetLanguage();
 const std::string& fGetConfiguredLanguage();
 GG_EDITION_CONFIG& fGetEditionConfig();
-int fGetSaveVersion();
 bool fGetFullscreen();
 void fSetFullscreen(bool on);
 bool fIsFirstRun();

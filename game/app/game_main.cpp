@@ -15,10 +15,12 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
-#include "engine/text/narrow_wide.h"
+#include "engine/text/utf8.h"
 #include "game/app/game.h"
 #include "game/app/game_config.h"
+#include "game/app/game_player.h"
 #include "game/app/game_services.h"
+#include "game/app/player_list.h"
 #include "game/app/idle_scene.h"
 #include "game/app/loader_screen.h"
 #include "game/app/resource_list.h"
@@ -155,10 +157,14 @@ int fOnAppFrame(void*) {
 }
 
 int fFinishLoading() {
-  fGetGGame()->fSelectPlayer();
+  GG_PLAYER_LIST& players = *fGetPlayerList();
+  // The loading job kept what it found wrong with the save for this thread.
+  players.fGetNotices().fSetTexts(fGetStringTable());
+  players.fGetNotices().fShowDamage();
+  fGetGGame()->fSelectPlayer(players.fGetCurrentPlayer());
   gGame::fStartMusic();
   const std::wstring title = fGetStringTable()->fGetWideText("window_title");
-  if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fSetTitle(ZAN::fNarrowString(title));
+  if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fSetTitle(ZAN::fEncodeUtf8(title));
   return ZAN::RC_OK;
 }
 
@@ -196,7 +202,12 @@ int fOnAppDeactivate(void*) {
 int fOnAppActivate(void*) {
   if (!fGetGGame()) return 0;
   if (gAppState == 0) return 1;
-  fSetGroupVolumes(NO_PLAYER_VOLUME, NO_PLAYER_VOLUME);
+  if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) {
+    fSetGroupVolumes(player->fGetMusicVolume(), player->fGetSoundVolume());
+    player->fGetHearts().fUpdate();
+  } else {
+    fSetGroupVolumes(NO_PLAYER_VOLUME, NO_PLAYER_VOLUME);
+  }
   return 0;
 }
 

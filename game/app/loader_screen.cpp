@@ -129,6 +129,8 @@ void G_LOADER_SCREEN::fDraw() {
   fDrawIfShown(animation);
   for (size_t index = splashes.size(); index-- > 0;) {
     GG_SPLASH& splash = splashes[index];
+    // A faded splash and its backdrop are invisible.
+    if ((splash.color & 0xFF000000) == 0) continue;
     if (backdrop) {
       backdrop->fSetColor((splash.color & 0xFF000000) | 0x00FFFFFF);
       backdrop->fDraw();
