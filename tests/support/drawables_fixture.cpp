@@ -1,4 +1,4 @@
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/timer.h"
