@@ -7,7 +7,7 @@
 #include "game/puzzle/grid_owner.h"
 #include "game/puzzle/level_file.h"
 #include "game/puzzle/process.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace game::test {
 
