@@ -9,7 +9,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/random.h"
-#include "engine/render/gl/recording_device.h"
+#include "support/recording_device.h"
 #include "engine/render/renderer.h"
 #include "support/repository_tree.h"
 

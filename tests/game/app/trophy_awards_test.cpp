@@ -9,10 +9,10 @@
 #include "engine/objects/leaderboard_table.h"
 #include "engine/objects/string_table.h"
 #include "engine/platform/timer.h"
+#include "game/app/idle_scene.h"
 #include "game/app/pack_list.h"
 #include "game/app/score_service.h"
 #include "game/app/trophy_list.h"
-#include "support/idle_scene.h"
 #include "support/repository_tree.h"
 #include "tests/game/app/players_fixture.h"
 #include "tests/game/app/trophy_events.h"
@@ -61,7 +61,7 @@ std::unique_ptr<GG_PLAYER> fPlayer(const std::vector<int>& packIds, const std::s
 }
 
 // The level screen, recording what the pop-ups ask of it.
-class ZC_RECORDING_SCENE : public ZAN::test::ZC_IDLE_SCENE {
+class ZC_RECORDING_SCENE : public GG_IDLE_SCENE {
  public:
   void fPause() override { calls.push_back("pause"); }
   void fResume() override { calls.push_back("resume"); }

@@ -1,23 +1,10 @@
-#include "engine/render/gl/recording_device.h"
+#include "support/recording_device.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace ZAN {
-
-namespace {
-
-int fVerticesPerPrimitive(ZE_PRIMITIVE type) {
-  switch (type) {
-    case ZE_PRIMITIVE::POINTS: return 1;
-    case ZE_PRIMITIVE::LINES: return 2;
-    case ZE_PRIMITIVE::TRIANGLES: break;
-  }
-  return 3;
-}
-
-}  // namespace
 
 ZC_RECORDING_DEVICE::ZC_RECORDING_DEVICE() {
   caps.maxTextureSize = 8192;

@@ -15,7 +15,8 @@ namespace ZAN {
 
 // A drawing device without a GPU: it answers as a script says and records
 // what the renderer asked of it, so batching, state and frame logic can be
-// tested anywhere.
+// tested anywhere. A test double, so it lives with the tests (and the
+// benchmarks, which link test_support): #include "support/recording_device.h".
 class ZC_RECORDING_DEVICE final : public ZC_RENDER_DEVICE {
  public:
   // One device draw with what it would have drawn.

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <string>
-
 #include "engine/objects/gameplay.h"
 
-namespace ZAN::test {
+namespace game {
 
-// A level scene that does nothing: a stand-in for the game's level screen,
-// whose operations a test overrides where it needs them.
-class ZC_IDLE_SCENE : public G_GAMEPLAY {
+// The level screen's place holder: a scene that loads no level and does
+// nothing, so that gGame's routing runs before the level screen exists.
+class GG_IDLE_SCENE : public ZAN::G_GAMEPLAY {
  public:
   bool fLoadLevel(const std::string&) override { return false; }
   bool fUnloadLevel() override { return false; }
-  int fUpdate() override { return 0; }
+  int fUpdate() override { return 1; }
   void fDraw() override {}
   void fOnKeyUp(int) override {}
   void fOnKeyDown(int) override {}
@@ -26,4 +24,4 @@ class ZC_IDLE_SCENE : public G_GAMEPLAY {
   void fReleaseGraphics() override {}
 };
 
-}  // namespace ZAN::test
+}  // namespace game
