@@ -9,10 +9,13 @@
 #include "engine/objects/leaderboard_table.h"
 #include "engine/objects/string_table.h"
 #include "engine/platform/timer.h"
+#include "engine/windows/window_manager.h"
+#include "engine/windows/window_simple.h"
 #include "game/app/idle_scene.h"
 #include "game/app/pack_list.h"
 #include "game/app/score_service.h"
 #include "game/app/trophy_list.h"
+#include "game/screens/window_trophy_get.h"
 #include "support/repository_tree.h"
 #include "tests/game/app/players_fixture.h"
 #include "tests/game/app/trophy_events.h"
@@ -42,8 +45,9 @@ std::string fTrophiesFile() {
   std::string file = "<trophies>";
   for (const Trophy& t : trophies) {
     const char* op = std::string(t.type) == "bool" ? "==" : "&gt;=";
-    file += std::string("<trophy name=\"") + t.name + "\" bonus=\"" + std::to_string(t.bonus) +
-            "\"><condition value_type=\"" + t.type + "\" value=\"" + t.value + "\" operator=\"" + op + "\"/></trophy>";
+    file += std::string("<trophy name=\"") + t.name + "\" image_open=\"" + t.name + "\" bonus=\"" +
+            std::to_string(t.bonus) + "\"><condition value_type=\"" + t.type + "\" value=\"" + t.value +
+            "\" operator=\"" + op + "\"/></trophy>";
   }
   return file + "</trophies>";
 }
@@ -69,27 +73,12 @@ class ZC_RECORDING_SCENE : public GG_IDLE_SCENE {
   std::vector<std::string> calls;
 };
 
-// "Trophy_Get" as a window holds its callbacks: the opening one runs as it
-// opens, the closing one once it has closed.
-struct ZS_POPUP {
-  bool fOpen(const gTrophy& trophy, const GG_TROPHY_POPUP_CALLBACKS& set) {
-    if (!present || open) return false;
-    open = true;
-    callbacks = set;
-    shown.push_back(trophy.fGetName());
-    if (callbacks.onOpenBegin) callbacks.onOpenBegin(callbacks.data);
-    return true;
-  }
-  void fClose() {
-    open = false;
-    if (callbacks.onClosed) callbacks.onClosed(callbacks.data);
-  }
-
-  bool present = true;
-  bool open = false;
-  GG_TROPHY_POPUP_CALLBACKS callbacks;
-  std::vector<std::string> shown;
-};
+// The game's window factory as far as the pop-up goes.
+ZAN::G_WINDOW* fMakeWindow(const pugi::xml_document& document) {
+  const pugi::xml_node root = document.document_element();
+  if (std::string(root.attribute("_type").value()) == "GG_WINDOW_TROPHY_GET") return new GG_WINDOW_TROPHY_GET(root);
+  return new ZAN::G_WINDOW_SIMPLE(root);
+}
 
 class TrophyAwardsTest : public ::testing::Test {
  protected:
@@ -103,18 +92,47 @@ class TrophyAwardsTest : public ::testing::Test {
       packs += "<pack id=\"" + std::to_string(id) + "\" key=\"k\" stars2pass=\"0\" price=\"0\" path=\"p\"/>";
     }
     tree.fWrite("packs.xml", packs + "</packs>");
+    const std::string momental = "_typeOpen='SH_MOMENTAL' _typeClose='SH_MOMENTAL'";
+    tree.fWrite("popup.xml", "<window _type='GG_WINDOW_TROPHY_GET' _name='Trophy_Get' " + momental + "/>");
+    tree.fWrite("plain.xml", "<window _type='G_WINDOW_SIMPLE' _name='Trophy_Get' " + momental + "/>");
+    tree.fWrite("windows.xml", "<windows><w file='popup.xml'/></windows>");
+    tree.fWrite("plain_windows.xml", "<windows><w file='plain.xml'/></windows>");
+    tree.fWrite("no_windows.xml", "<windows/>");
     tree.fMountFiles();
     ASSERT_TRUE(trophies.fLoad("trophies.xml"));
     ASSERT_TRUE(leaderboards.fLoad("boards.xml"));
     ASSERT_TRUE(packList.fLoad("packs.xml", strings));
     ZAN::zcFRAME_DELTA = 1.0f / 60.0f;
+    fLoadWindows("windows.xml");
+  }
+
+  void fLoadWindows(const char* list) {
+    windows = std::make_unique<ZAN::G_WINDOW_MANAGER>(fMakeWindow);
+    ASSERT_TRUE(windows->fLoadScenes(list));
+  }
+
+  // The game's frame as far as the trophies go: the windows, then the pop-ups.
+  void fFrame(GG_TROPHY_AWARDS& awards) {
+    windows->fUpdate();
+    awards.fShowTrophyPopups();
+  }
+
+  GG_WINDOW_TROPHY_GET* fPopup() const {
+    return dynamic_cast<GG_WINDOW_TROPHY_GET*>(windows->fFindWindow("Trophy_Get"));
+  }
+
+  // The player presses the pop-up's close button.
+  void fClosePopup() {
+    if (ZAN::G_WINDOW* popup = windows->fFindOpenWindow("Trophy_Get")) popup->fOnCommand(1);
   }
 
   GG_TROPHY_AWARDS fAwards(bool mobile = false) {
     return GG_TROPHY_AWARDS({trophies, packList, leaderboards, scores, [this] { return current; },
-                             [this] { return scene.get(); },
+                             [this] { return scene; },
                              [this](const gTrophy& trophy, const GG_TROPHY_POPUP_CALLBACKS& callbacks) {
-                               return popup.fOpen(trophy, callbacks);
+                               if (!GG_WINDOW_TROPHY_GET::fShow(*windows, strings, trophy, callbacks)) return false;
+                               shown.push_back(fPopup()->fGetImage());
+                               return true;
                              },
                              mobile});
   }
@@ -141,9 +159,13 @@ class TrophyAwardsTest : public ::testing::Test {
   ZAN::ZC_LEADERBOARD_TABLE leaderboards;
   gScoreService scores;
   GG_PLAYER* current = nullptr;
-  std::unique_ptr<ZC_RECORDING_SCENE> scene;
-  ZS_POPUP popup;
+  ZC_RECORDING_SCENE* scene = nullptr;
+  std::unique_ptr<ZAN::G_WINDOW_MANAGER> windows;
+  std::vector<std::string> shown;  // the images of the pop-ups opened, in order
 };
+
+// Frames from the press of the close button to the next pop-up.
+const int kFramesPerPopup = 3;
 
 const std::vector<std::string> kDesktopAndAll = {
     "tr_pack_1",  "tr_pack_2",  "tr_pack_3",  "pc_tr_without_hint", "tr_without_error", "pc_tr_hint_use",
@@ -157,8 +179,8 @@ TEST_F(TrophyAwardsTest, SelectingAPlayerOpensWhatItsDataEarnsSilently) {
   EXPECT_EQ(fOpened(), kDesktopAndAll) << "the coin trophy is no part of the set";
   EXPECT_TRUE(awards.fAreAllTrophiesDone());
   EXPECT_EQ(player->fGetStatistics().score, 7u) << "no bonus";
-  awards.fShowTrophyPopups();
-  EXPECT_TRUE(popup.shown.empty()) << "nothing queued";
+  fFrame(awards);
+  EXPECT_TRUE(shown.empty()) << "nothing queued";
   EXPECT_FALSE(scores.fGetLastReport("board.score")) << "nothing reported";
 
   // Another player re-opens exactly what that one earns.
@@ -199,11 +221,13 @@ TEST_F(TrophyAwardsTest, TheLastTrophyOfTheSetWinsTheTrophyForAllToo) {
   EXPECT_EQ(player->fGetStatistics().score, 3u + 32u + 2048u) << "both bonuses";
   EXPECT_EQ(scores.fGetLastReport("board.score"), 3 + 32 + 2048);
   EXPECT_EQ(scores.fGetLastReport("board.stars"), 9) << "three stars in each pack";
-  for (int frame = 0; frame < 2; ++frame) {
-    awards.fShowTrophyPopups();
-    popup.fClose();
+  for (int frame = 0; frame < kFramesPerPopup * 2; ++frame) {
+    fFrame(awards);
+    fClosePopup();
   }
-  EXPECT_EQ(popup.shown, std::vector<std::string>({"pc_tr_hint_use", "tr_all_trophy"}));
+  EXPECT_EQ(shown, std::vector<std::string>({"pc_tr_hint_use", "tr_all_trophy"}));
+  EXPECT_EQ(fPopup()->fGetBonus(), 2048);
+  EXPECT_EQ(fPopup()->fGetTitle(), L"etwas") << "the title key is the trophy's name, which the table lacks";
 }
 
 TEST_F(TrophyAwardsTest, PopupsOpenOneAtATimeAfterTheDelay) {
@@ -218,13 +242,14 @@ TEST_F(TrophyAwardsTest, PopupsOpenOneAtATimeAfterTheDelay) {
   EXPECT_EQ(player->fGetStatistics().score, 8u + 16u);
 
   std::vector<size_t> shownPerFrame;
-  for (int frame = 0; frame < 7; ++frame) {
-    if (frame == 5) popup.fClose();
-    awards.fShowTrophyPopups();
-    shownPerFrame.push_back(popup.shown.size());
+  for (int frame = 0; frame < 6; ++frame) {
+    fFrame(awards);
+    shownPerFrame.push_back(shown.size());
   }
-  EXPECT_EQ(shownPerFrame, std::vector<size_t>({0, 0, 0, 1, 1, 2, 2})) << "0.5 s of 0.2 s frames, then one each";
-  EXPECT_EQ(popup.shown, std::vector<std::string>({"pc_tr_without_hint", "tr_without_error"})) << "first won first";
+  EXPECT_EQ(shownPerFrame, std::vector<size_t>({0, 0, 0, 1, 1, 1})) << "0.5 s of 0.2 s frames, then one";
+  fClosePopup();
+  for (int frame = 0; frame < kFramesPerPopup; ++frame) fFrame(awards);
+  EXPECT_EQ(shown, std::vector<std::string>({"pc_tr_without_hint", "tr_without_error"})) << "first won first";
 }
 
 TEST_F(TrophyAwardsTest, PopupsPauseOnlyARunningLevel) {
@@ -235,49 +260,57 @@ TEST_F(TrophyAwardsTest, PopupsPauseOnlyARunningLevel) {
     bool paused;
     std::vector<std::string> calls;
   };
+  // The running level first, so that the later pop-ups must clear its callbacks.
   const Case cases[] = {
-      {false, false, false, {}},
-      {true, false, false, {}},
-      {true, true, true, {}},
       {true, true, false, {"pause", "resume"}},
+      {true, true, true, {}},
+      {true, false, false, {}},
+      {false, false, false, {}},
   };
+  std::vector<std::unique_ptr<ZC_RECORDING_SCENE>> scenes;
   for (const Case& c : cases) {
-    scene = c.scene ? std::make_unique<ZC_RECORDING_SCENE>() : nullptr;
-    if (scene) {
-      scene->active = c.active;
-      scene->paused = c.paused;
-    }
+    scenes.push_back(std::make_unique<ZC_RECORDING_SCENE>());
+    scenes.back()->active = c.active;
+    scenes.back()->paused = c.paused;
+    scene = c.scene ? scenes.back().get() : nullptr;
     awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_1"));
-    awards.fShowTrophyPopups();
-    ASSERT_TRUE(popup.open);
-    EXPECT_EQ(popup.callbacks.onOpenBegin != nullptr, !c.calls.empty()) << "set or cleared on every opening";
-    EXPECT_EQ(popup.callbacks.onClosed != nullptr, !c.calls.empty());
-    popup.fClose();
-    if (scene) {
-      EXPECT_EQ(scene->calls, c.calls) << c.active << c.paused;
-    }
+    fFrame(awards);
+    ASSERT_TRUE(windows->fIsOpen("Trophy_Get"));
+    EXPECT_EQ(scenes.back()->calls.size(), c.calls.size() / 2) << "paused as it opens";
+    fClosePopup();
+    for (int frame = 0; frame < kFramesPerPopup; ++frame) fFrame(awards);
+    ASSERT_FALSE(windows->fIsOpen("Trophy_Get"));
+    EXPECT_EQ(scenes.back()->calls, c.calls) << c.scene << c.active << c.paused;
   }
+  EXPECT_EQ(scenes.front()->calls, std::vector<std::string>({"pause", "resume"})) << "resumed once only";
 }
 
 TEST_F(TrophyAwardsTest, WithoutThePopupTheBonusIsPaidAndTheTrophyWaits) {
   const auto player = fPlayer({0}, "");
   current = player.get();
-  popup.present = false;
+  for (const char* list : {"no_windows.xml", "plain_windows.xml"}) {
+    fLoadWindows(list);
+    GG_TROPHY_AWARDS awards = fAwards();
+    awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_2"));
+    awards.fAwardTrophy(nullptr);
+    for (int frame = 0; frame < 3; ++frame) fFrame(awards);
+    EXPECT_EQ(windows->fIsOpen("Trophy_Get"), false) << list;
+    awards.fShowTrophyPopups();
+  }
+  EXPECT_EQ(player->fGetStatistics().score, 2 * 128u);
+
+  // The trophies waited: with the pop-up they show.
+  fLoadWindows("windows.xml");
   GG_TROPHY_AWARDS awards = fAwards();
   awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_2"));
-  awards.fAwardTrophy(nullptr);
-  for (int frame = 0; frame < 3; ++frame) awards.fShowTrophyPopups();
-  EXPECT_EQ(player->fGetStatistics().score, 128u);
-  EXPECT_TRUE(popup.shown.empty());
-  popup.present = true;
-  awards.fShowTrophyPopups();
-  EXPECT_EQ(popup.shown, std::vector<std::string>({"tr_stars_2"}));
+  fFrame(awards);
+  EXPECT_EQ(shown, std::vector<std::string>({"tr_stars_2"}));
 
   current = nullptr;
   awards.fReportScores();
   awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_3"));
-  EXPECT_EQ(player->fGetStatistics().score, 128u) << "no player, nothing paid";
-  EXPECT_EQ(scores.fGetLastReport("board.score"), 128);
+  EXPECT_EQ(player->fGetStatistics().score, 3 * 128u) << "no player, nothing paid";
+  EXPECT_EQ(scores.fGetLastReport("board.score"), 3 * 128);
 }
 
 }  // namespace
