@@ -10,7 +10,7 @@
 
 #include "engine/math/transform.h"
 #include "engine/platform/window.h"
-#include "engine/render/gl/recording_device.h"
+#include "support/recording_device.h"
 #include "engine/render/renderer.h"
 #include "tests/render/quad_fixture.h"
 

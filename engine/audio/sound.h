@@ -83,7 +83,6 @@ class ZC_SOUND {
   bool fIsWhole() const { return whole; }
   ALenum fGetFormat() const { return format; }
   int32_t fGetRate() const { return rate; }
-  int32_t fGetChannels() const { return channels; }
   // Bytes of the PCM buffer: a stream chunk, or the whole decoded sound.
   int32_t fGetChunkSize() const { return chunkSize; }
 

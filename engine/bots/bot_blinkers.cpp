@@ -19,17 +19,12 @@ void fWriteAlpha(ZS_GEOMETRY* geometry, ZS_COLOR& working, uint8_t alpha) {
   geometry->fSetColor(working.fToArgb());
 }
 
-// One tick of either blinker: the delay, the end of the duration, the pause
-// between series, and a new random interval when the last one is over; then
-// `blink` (new interval or not, frame seconds) does the blinker's own part.
+// One step of either blinker: the end of the duration, the pause between
+// series, and a new random interval when the last one is over; then `blink`
+// (new interval or not, frame seconds) does the blinker's own part.
 template <typename BLINKER, typename BLINK>
-int fBlinkTick(BLINKER& blinker, BLINK blink) {
+int fBlinkStep(BLINKER& blinker, float delta, BLINK blink) {
   ZS_BLINK_SETTINGS& settings = blinker.settings;
-  const float delta = fBotDelta();
-  if (settings.delay > 0) {
-    settings.delay -= delta;
-    return 0;
-  }
   if (settings.duration <= 0 && !settings.loop && settings.blinksPerSeries != 0) {
     blinker.working.a = 255;
     settings.geometry->fSetColor(blinker.working.fToArgb());
@@ -57,14 +52,13 @@ int fBlinkTick(BLINKER& blinker, BLINK blink) {
 
 }  // namespace
 
-ZC_BOT_BLINK_ANALOG::ZC_BOT_BLINK_ANALOG(const ZS_BLINK_SETTINGS& settings)
-    : settings(settings), pauseCountdown(settings.pause) {
-  fInitBot(*this, "bot_blink_analog");
+ZC_BOT_BLINK_ANALOG::ZC_BOT_BLINK_ANALOG(const ZS_BLINK_SETTINGS& settings, float delay)
+    : ZC_BOT("bot_blink_analog", delay, false), settings(settings), pauseCountdown(settings.pause) {
   current = target = previousTarget = ZS_COLOR(settings.geometry->fGetColor()).a;
 }
 
-int ZC_BOT_BLINK_ANALOG::fTick() {
-  return fBlinkTick(*this, [this](bool newInterval, float delta) {
+int ZC_BOT_BLINK_ANALOG::fStep(float delta) {
+  return fBlinkStep(*this, delta, [this](bool newInterval, float delta) {
     if (newInterval) {
       previousTarget = target;
       target = static_cast<float>(zcRANDOM->fRandomInt(settings.alphaMin, settings.alphaMax));
@@ -81,15 +75,14 @@ int ZC_BOT_BLINK_ANALOG::fTick() {
   });
 }
 
-ZC_BOT_BLINK_PULSE::ZC_BOT_BLINK_PULSE(const ZS_BLINK_SETTINGS& settings)
-    : settings(settings),
+ZC_BOT_BLINK_PULSE::ZC_BOT_BLINK_PULSE(const ZS_BLINK_SETTINGS& settings, float delay)
+    : ZC_BOT("bot_blink_pulse", delay, false),
+      settings(settings),
       intervalCountdown(zcRANDOM->fRandomFloat(settings.intervalMin, settings.intervalMax)),
-      pauseCountdown(settings.pause) {
-  fInitBot(*this, "bot_blink_pulse");
-}
+      pauseCountdown(settings.pause) {}
 
-int ZC_BOT_BLINK_PULSE::fTick() {
-  return fBlinkTick(*this, [this](bool newInterval, float) {
+int ZC_BOT_BLINK_PULSE::fStep(float delta) {
+  return fBlinkStep(*this, delta, [this](bool newInterval, float) {
     if (!newInterval) return;
     current = zcRANDOM->fRandomInt(settings.alphaMin, settings.alphaMax);
     fWriteAlpha(settings.geometry, working, fAlphaByte(static_cast<float>(current)));
@@ -98,15 +91,14 @@ int ZC_BOT_BLINK_PULSE::fTick() {
 
 ZC_BOT_LAZY_BLINKER::ZC_BOT_LAZY_BLINKER(ZS_GEOMETRY* geometry, int state, float fadeTime, float holdTime,
                                          float restartDelay)
-    : geometry(geometry),
+    : ZC_BOT("bot_lazy_blinker", 0, false),
+      geometry(geometry),
       fadeTime(fadeTime),
       holdTime(holdTime),
       state(state),
       fadeRemaining(fadeTime),
       holdRemaining(holdTime),
-      restartDelay(restartDelay) {
-  fInitBot(*this, "bot_lazy_blinker");
-}
+      restartDelay(restartDelay) {}
 
 void ZC_BOT_LAZY_BLINKER::fCapture() {
   base = ZS_COLOR_F(geometry->fGetColor());
@@ -115,30 +107,24 @@ void ZC_BOT_LAZY_BLINKER::fCapture() {
   difference = goal - base;
 }
 
-void ZC_BOT_LAZY_BLINKER::fTrigger(int newCount, float delay) {
+void ZC_BOT_LAZY_BLINKER::fTrigger(int newCount, float triggerDelay) {
   count = newCount;
   endless = newCount == 0;
-  triggerDelay = delay;
-  if (delay == 0) fCapture();
+  delay = triggerDelay;
+  if (triggerDelay == 0) fCapture();
 }
 
-void ZC_BOT_LAZY_BLINKER::fToggleBlink(float delay) {
+void ZC_BOT_LAZY_BLINKER::fToggleBlink(float triggerDelay) {
   state = state == 0 ? 1 : 0;
-  fBlink(delay);
+  fBlink(triggerDelay);
 }
 
-void ZC_BOT_LAZY_BLINKER::fSetStateBlink(int newState, float delay) {
+void ZC_BOT_LAZY_BLINKER::fSetStateBlink(int newState, float triggerDelay) {
   state = newState;
-  fBlink(delay);
+  fBlink(triggerDelay);
 }
 
-int ZC_BOT_LAZY_BLINKER::fTick() {
-  const float delta = fBotDelta();
-  if (triggerDelay > 0) {
-    triggerDelay -= delta;
-    if (triggerDelay <= 0) fCapture();
-    return 0;
-  }
+int ZC_BOT_LAZY_BLINKER::fStep(float delta) {
   if (count <= 0 && !endless) return 0;
   if (fadeRemaining > 0) {
     geometry->fSetColor((base + difference * ((fadeTime - fadeRemaining) / fadeTime)).fToArgb());
@@ -158,15 +144,17 @@ int ZC_BOT_LAZY_BLINKER::fTick() {
 ZC_BOT_BLINK_ANALOG* fCreateBotBlinkAnalog(ZS_GEOMETRY* geometry, int alphaMin, int alphaMax, float intervalMin,
                                            float intervalMax, int blinksPerSeries, float pause, bool loop,
                                            float duration, float delay) {
-  return new ZC_BOT_BLINK_ANALOG(ZS_BLINK_SETTINGS{geometry, alphaMin, alphaMax, intervalMin, intervalMax,
-                                                blinksPerSeries, pause, loop, duration, delay});
+  return new ZC_BOT_BLINK_ANALOG(
+      ZS_BLINK_SETTINGS{geometry, alphaMin, alphaMax, intervalMin, intervalMax, blinksPerSeries, pause, loop, duration},
+      delay);
 }
 
 ZC_BOT_BLINK_PULSE* fCreateBotBlinkPulse(ZS_GEOMETRY* geometry, int alphaMin, int alphaMax, float intervalMin,
                                          float intervalMax, int blinksPerSeries, float pause, bool loop,
                                          float duration, float delay) {
-  return new ZC_BOT_BLINK_PULSE(ZS_BLINK_SETTINGS{geometry, alphaMin, alphaMax, intervalMin, intervalMax,
-                                               blinksPerSeries, pause, loop, duration, delay});
+  return new ZC_BOT_BLINK_PULSE(
+      ZS_BLINK_SETTINGS{geometry, alphaMin, alphaMax, intervalMin, intervalMax, blinksPerSeries, pause, loop, duration},
+      delay);
 }
 
 ZC_BOT_LAZY_BLINKER* fCreateBotLazyBlinker(ZS_GEOMETRY* geometry, int state, float fadeTime, float holdTime,

@@ -15,8 +15,7 @@ void fWriteColor(uint32_t* word, uint32_t argb) { *word = argb; }
 
 template <typename TARGET>
 ZT_BOT_COLOR_FADE<TARGET>::ZT_BOT_COLOR_FADE(TARGET* target, float duration, uint32_t endArgb, float delay)
-    : target(target), end(endArgb), duration(duration), remaining(duration), delay(delay) {
-  fInitBot(*this, "bot_color");
+    : ZC_BOT("bot_color", delay), target(target), end(endArgb), duration(duration), remaining(duration) {
   if (delay == 0) fCapture();
 }
 
@@ -30,13 +29,7 @@ void ZT_BOT_COLOR_FADE<TARGET>::fCapture() {
 }
 
 template <typename TARGET>
-int ZT_BOT_COLOR_FADE<TARGET>::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fCapture();
-    return 0;
-  }
+int ZT_BOT_COLOR_FADE<TARGET>::fStep(float delta) {
   if (remaining > 0) {
     const auto channel = [this](uint8_t from, int difference) {
       return static_cast<int>(static_cast<float>(from) + elapsed * static_cast<float>(difference) / duration);
@@ -48,15 +41,14 @@ int ZT_BOT_COLOR_FADE<TARGET>::fTick() {
     remaining -= delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
 template <typename TARGET>
-void ZT_BOT_COLOR_FADE<TARGET>::fFinish() {
+bool ZT_BOT_COLOR_FADE<TARGET>::fSettle() {
   remaining = 0;
   fWriteColor(target, end.fToArgb());
-  finishCallback.fFire();
+  return true;
 }
 
 template class ZT_BOT_COLOR_FADE<ZS_GEOMETRY>;

@@ -14,15 +14,9 @@ struct ZS_GEOMETRY;
 // taken when the delay runs out (at construction without a delay); the end
 // colour is written exactly when the time is up.
 template <typename TARGET>
-class ZT_BOT_COLOR_FADE : public ZC_BASE {
+class ZT_BOT_COLOR_FADE : public ZC_BOT {
  public:
   ZT_BOT_COLOR_FADE(TARGET* target, float duration, uint32_t endArgb, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
-  void fCapture();
 
   TARGET* target;
   ZS_COLOR end;
@@ -34,9 +28,11 @@ class ZT_BOT_COLOR_FADE : public ZC_BASE {
   float elapsed = 0;
   float duration;
   float remaining;
-  float delay;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  bool fSettle() override;
 };
 
 using ZC_BOT_COLOR = ZT_BOT_COLOR_FADE<ZS_GEOMETRY>;

@@ -4,17 +4,9 @@
 
 namespace ZAN {
 
-void fInitBot(ZC_BASE& bot, const char* name) {
-  bot.name = name;
-  bot.orderKey = BOT_ORDER_KEY;
-  bot.renderFilter = 0;
-}
-
 void fTakeCallback(ZS_CALLBACK& record, const void* data) {
   if (data) record = *static_cast<const ZS_CALLBACK*>(data);
 }
-
-float fBotDelta() { return zcFRAME_DELTA.load(std::memory_order_relaxed); }
 
 bool fResolveTiming(float& duration, float& speed, float distance) {
   if (duration != 0 && speed != 0) return false;
@@ -27,6 +19,50 @@ bool fResolveTiming(float& duration, float& speed, float distance) {
     speed = distance;
   }
   return true;
+}
+
+ZC_BOT::ZC_BOT(const char* name, float delay, bool takesFinishMessage)
+    : delay(delay), takesFinishMessage(takesFinishMessage) {
+  if (!name) return;
+  this->name = name;
+  orderKey = BOT_ORDER_KEY;
+  renderFilter = 0;
+}
+
+int ZC_BOT::fHandleMessage(int message, float, float, float, void* data) {
+  switch (message) {
+    case MSG_TICK:
+      return finished ? RC_FINISHED : fTick();
+    case MSG_SET_FINISH_CALLBACK:
+      fTakeCallback(finishCallback, data);
+      return 0;
+    case MSG_FINISH:
+      if (takesFinishMessage) finished = fFinish();
+      return 0;
+    default:
+      return 0;
+  }
+}
+
+int ZC_BOT::fTick() {
+  const float delta = zcFRAME_DELTA.load(std::memory_order_relaxed);
+  if (delay > 0) {
+    delay -= delta;
+    if (delay <= 0) fCapture();
+    return 0;
+  }
+  return fStep(delta);
+}
+
+bool ZC_BOT::fFinish() {
+  if (!fSettle()) return false;
+  finishCallback.fFire();
+  return true;
+}
+
+int ZC_BOT::fEnd() {
+  fFinish();
+  return RC_FINISHED;
 }
 
 }  // namespace ZAN

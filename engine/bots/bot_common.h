@@ -1,7 +1,5 @@
 #pragma once
 
-#include <type_traits>
-
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/objects/base.h"
@@ -12,18 +10,11 @@ namespace ZAN {
 // a re-sort among themselves.
 inline constexpr float BOT_ORDER_KEY = 3.4e38f;
 
-// The settings every animator starts with: its kind's name, the animator
-// key, and a render byte that keeps render passes from drawing it.
-void fInitBot(ZC_BASE& bot, const char* name);
-
 // An empty finish record: firing it does nothing.
 inline ZS_CALLBACK fNoCallback() { return ZS_CALLBACK(nullptr, "", nullptr); }
 
 // Copies the record handed with MSG_SET_FINISH_CALLBACK; null keeps the old one.
 void fTakeCallback(ZS_CALLBACK& record, const void* data);
-
-// The frame's seconds, as every animator step reads them.
-float fBotDelta();
 
 // Fills in a missing duration or speed for covering a distance: no duration
 // takes distance / speed; neither takes one second at the speed of the
@@ -31,34 +22,44 @@ float fBotDelta();
 // unless both were given.
 bool fResolveTiming(float& duration, float& speed, float distance);
 
-// The message handling animators share. MSG_TICK runs the animator's step
-// fTick (0 or RC_FINISHED); an animator with a finishCallback record takes
-// one with MSG_SET_FINISH_CALLBACK; one with a finishing step fFinish runs it
-// on MSG_FINISH and then answers RC_FINISHED to its next tick without
-// running the step again. An fFinish that returns bool may decline (false:
-// a looping animator goes on). Every other message is answered 0.
-template <typename BOT>
-int fHandleBotMessage(BOT& bot, int message, void* data) {
-  if (message == MSG_TICK) {
-    if constexpr (requires { bot.fFinish(); }) {
-      if (bot.finished) return RC_FINISHED;
-    }
-    return bot.fTick();
-  }
-  if constexpr (requires { bot.finishCallback; }) {
-    if (message == MSG_SET_FINISH_CALLBACK) fTakeCallback(bot.finishCallback, data);
-  }
-  if constexpr (requires { bot.fFinish(); }) {
-    if (message == MSG_FINISH) {
-      if constexpr (std::is_same_v<decltype(bot.fFinish()), bool>) {
-        bot.finished = bot.fFinish();
-      } else {
-        bot.fFinish();
-        bot.finished = true;
-      }
-    }
-  }
-  return 0;
-}
+// What every animator shares, so that a kind states only its own motion.
+// MSG_TICK reads the frame's seconds; while the delay runs it counts the
+// delay down and does nothing else, and the tick in which the delay runs out
+// takes the start state (fCapture); after that every tick runs the kind's
+// fStep. MSG_SET_FINISH_CALLBACK copies the finish record. A kind that takes
+// MSG_FINISH ends at once on it (fSettle, then the record fires) and answers
+// RC_FINISHED to its next tick. Every other message is answered 0.
+class ZC_BOT : public ZC_BASE {
+ public:
+  int fHandleMessage(int message, float, float, float, void* data) final;
+
+  float delay;
+  ZS_CALLBACK finishCallback = fNoCallback();
+  bool finished = false;  // ended by MSG_FINISH
+
+ protected:
+  // A kind's name text sets the animator key and a render byte that keeps
+  // render passes from drawing it; a null name keeps the object defaults.
+  ZC_BOT(const char* name, float delay, bool takesFinishMessage = true);
+
+  // One frame of the animation proper: 0 to go on, or fEnd()'s answer.
+  virtual int fStep(float delta) = 0;
+  // The start state, taken in the tick the delay runs out. A kind that
+  // captures also calls it at construction when it has no delay.
+  virtual void fCapture() {}
+  // The final state: placed on the target, times spent. False declines the
+  // end (a loop or an animator without one goes on).
+  virtual bool fSettle() { return true; }
+
+  // The tick that finds the animation over: the final state, the finish
+  // record fired once, and the end answer for the list.
+  int fEnd();
+
+ private:
+  int fTick();
+  bool fFinish();
+
+  bool takesFinishMessage;
+};
 
 }  // namespace ZAN

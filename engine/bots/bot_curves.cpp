@@ -26,8 +26,7 @@ ZS_VECTOR3 ZS_POINT_LIST_CURVE::fAt(const ZS_VECTOR3&, const ZS_VECTOR3&, float 
 template <typename CURVE>
 ZT_BOT_MOVE_CURVE<CURVE>::ZT_BOT_MOVE_CURVE(ZS_TRANSFORM3* target, const CURVE& curve, const ZS_VECTOR3& end,
                                             float duration, float speed, float delay)
-    : target(target), curve(curve), end(end), duration(duration), speed(speed), delay(delay) {
-  fInitBot(*this, CURVE::botName);
+    : ZC_BOT(CURVE::botName, delay), target(target), curve(curve), end(end), duration(duration), speed(speed) {
   if (delay == 0) fCapture();
 }
 
@@ -42,13 +41,7 @@ void ZT_BOT_MOVE_CURVE<CURVE>::fCapture() {
 }
 
 template <typename CURVE>
-int ZT_BOT_MOVE_CURVE<CURVE>::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fCapture();
-    return 0;
-  }
+int ZT_BOT_MOVE_CURVE<CURVE>::fStep(float delta) {
   if constexpr (endsOnTarget) {
     if (remaining > 0) remaining -= delta;
   }
@@ -60,15 +53,14 @@ int ZT_BOT_MOVE_CURVE<CURVE>::fTick() {
     if constexpr (!endsOnTarget) remaining -= delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
 template <typename CURVE>
-void ZT_BOT_MOVE_CURVE<CURVE>::fFinish() {
+bool ZT_BOT_MOVE_CURVE<CURVE>::fSettle() {
   remaining = 0;
   if constexpr (endsOnTarget) target->position = end;
-  finishCallback.fFire();
+  return true;
 }
 
 template class ZT_BOT_MOVE_CURVE<ZS_QUAD_CURVE>;

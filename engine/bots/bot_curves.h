@@ -1,5 +1,6 @@
 #pragma once
 
+#include <type_traits>
 #include <vector>
 
 #include "engine/bots/bot_common.h"
@@ -38,30 +39,26 @@ struct ZS_POINT_LIST_CURVE {
 // stops exactly on the end point in the tick its time runs out; the others
 // are not corrected and may follow the curve a little past it.
 template <typename CURVE>
-class ZT_BOT_MOVE_CURVE : public ZC_BASE {
+class ZT_BOT_MOVE_CURVE : public ZC_BOT {
  public:
   ZT_BOT_MOVE_CURVE(ZS_TRANSFORM3* target, const CURVE& curve, const ZS_VECTOR3& end, float duration, float speed,
                     float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
-  void fCapture();
 
   ZS_TRANSFORM3* target;
   CURVE curve;
   ZS_VECTOR3 end;
   float duration;
   float speed;
-  float delay;
   ZS_VECTOR3 start;
   ZS_VECTOR3 chord;
   ZS_VECTOR3 step;  // the last frame's displacement
-  ZS_CALLBACK finishCallback = fNoCallback();
   float t = 0;
   float remaining = 0;
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  bool fSettle() override;
 
  private:
   static constexpr bool endsOnTarget = std::is_same_v<CURVE, ZS_QUAD_CURVE>;

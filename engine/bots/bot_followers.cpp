@@ -6,12 +6,11 @@ namespace ZAN {
 
 namespace {
 
-// The finishing step the three share: nothing for an animator without an
-// end, else the time is over and the callback fires.
-bool fEndTying(bool forever, float& remaining, const ZS_CALLBACK& callback) {
+// The final state the three share: none for an animator without an end,
+// else the time is over.
+bool fSettleTying(bool forever, float& remaining) {
   if (forever) return false;
   remaining = 0;
-  callback.fFire();
   return true;
 }
 
@@ -21,26 +20,16 @@ float fDirectionAngle(float x, float y) { return ZS_VECTOR2(x, y).fAngle(); }
 
 ZC_BOT_FOLLOW::ZC_BOT_FOLLOW(ZS_TRANSFORM3* follower, ZS_TRANSFORM3* leader, float speed, float duration,
                              bool stopWhenClose, float delay)
-    : follower(follower),
+    : ZC_BOT("bot_follow", delay),
+      follower(follower),
       leader(leader),
       speed(speed),
-      delay(delay),
       remaining(duration),
       forever(duration == 0),
-      stopWhenClose(stopWhenClose) {
-  fInitBot(*this, "bot_follow");
-}
+      stopWhenClose(stopWhenClose) {}
 
-int ZC_BOT_FOLLOW::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    return 0;
-  }
-  if (remaining <= 0 && !forever) {
-    fFinish();
-    return RC_FINISHED;
-  }
+int ZC_BOT_FOLLOW::fStep(float delta) {
+  if (remaining <= 0 && !forever) return fEnd();
   const ZS_VECTOR3 gap = leader->position - follower->position;
   step = gap * (delta * speed);
   follower->position += step;
@@ -53,11 +42,10 @@ int ZC_BOT_FOLLOW::fTick() {
   return 0;
 }
 
-bool ZC_BOT_FOLLOW::fFinish() { return fEndTying(forever, remaining, finishCallback); }
+bool ZC_BOT_FOLLOW::fSettle() { return fSettleTying(forever, remaining); }
 
 ZC_BOT_DISTANCE_JOINT::ZC_BOT_DISTANCE_JOINT(ZS_TRANSFORM3* a, ZS_TRANSFORM3* b, float duration, float delay)
-    : a(a), b(b), delay(delay), remaining(duration), forever(duration == 0) {
-  fInitBot(*this, "bot_distance_joint");
+    : ZC_BOT("bot_distance_joint", delay, false), a(a), b(b), remaining(duration), forever(duration == 0) {
   fCapture();
 }
 
@@ -67,19 +55,10 @@ void ZC_BOT_DISTANCE_JOINT::fCapture() {
   angle = fDirectionAngle(offset.x, offset.y);
 }
 
-void ZC_BOT_DISTANCE_JOINT::fEnd() { fEndTying(forever, remaining, finishCallback); }
+bool ZC_BOT_DISTANCE_JOINT::fSettle() { return fSettleTying(forever, remaining); }
 
-int ZC_BOT_DISTANCE_JOINT::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    fCapture();
-    return 0;
-  }
-  if (remaining <= 0 && !forever) {
-    fEnd();
-    return RC_FINISHED;
-  }
+int ZC_BOT_DISTANCE_JOINT::fStep(float delta) {
+  if (remaining <= 0 && !forever) return fEnd();
   lastAngle = angle;
   angle = fDirectionAngle(a->position.x - b->position.x, a->position.y - b->position.y);
   placement.fSet(distance * std::cos(angle), distance * std::sin(angle));
@@ -89,27 +68,22 @@ int ZC_BOT_DISTANCE_JOINT::fTick() {
 }
 
 ZC_BOT_RIGID_JOINT::ZC_BOT_RIGID_JOINT(ZS_TRANSFORM3* a, ZS_TRANSFORM3* b, float duration, float delay)
-    : a(a), b(b), delay(delay), remaining(duration), forever(duration == 0), offset(a->position - b->position) {
-  fInitBot(*this, "bot_rigid_joint");
+    : ZC_BOT("bot_rigid_joint", delay), a(a), b(b), remaining(duration), forever(duration == 0) {
+  fCapture();
 }
 
-int ZC_BOT_RIGID_JOINT::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    offset = a->position - b->position;
-    return 0;
-  }
+void ZC_BOT_RIGID_JOINT::fCapture() { offset = a->position - b->position; }
+
+int ZC_BOT_RIGID_JOINT::fStep(float delta) {
   if (remaining > 0 || forever) {
     a->position = b->position + offset;
     remaining -= delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-bool ZC_BOT_RIGID_JOINT::fFinish() { return fEndTying(forever, remaining, finishCallback); }
+bool ZC_BOT_RIGID_JOINT::fSettle() { return fSettleTying(forever, remaining); }
 
 ZC_BOT_FOLLOW* fCreateBotFollow(ZS_TRANSFORM3* follower, ZS_TRANSFORM3* leader, float speed, float duration,
                                 bool stopWhenClose, float delay) {

@@ -11,42 +11,33 @@ float fDirectionAngle(float x, float y);
 // Makes A's position chase B's, closing the share speed x frame seconds of
 // the gap every frame. Runs for its duration, or for ever with 0; with
 // stop-when-close it also ends once it has come within 1 of B.
-class ZC_BOT_FOLLOW : public ZC_BASE {
+class ZC_BOT_FOLLOW : public ZC_BOT {
  public:
   ZC_BOT_FOLLOW(ZS_TRANSFORM3* follower, ZS_TRANSFORM3* leader, float speed, float duration, bool stopWhenClose,
                 float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  // Declined by a follower without an end.
-  bool fFinish();
 
   ZS_TRANSFORM3* follower;
   ZS_TRANSFORM3* leader;
   float speed;
-  float delay;
   float remaining;
   bool forever;
   bool stopWhenClose;
-  ZS_CALLBACK finishCallback = fNoCallback();
   ZS_VECTOR3 step;  // the last frame's
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  // Declined by a follower without an end.
+  bool fSettle() override;
 };
 
 // Keeps A at the distance from B it had when the delay ended, in the plane,
 // while letting it turn about B; A's z becomes 0. It does not take MSG_FINISH.
-class ZC_BOT_DISTANCE_JOINT : public ZC_BASE {
+class ZC_BOT_DISTANCE_JOINT : public ZC_BOT {
  public:
   ZC_BOT_DISTANCE_JOINT(ZS_TRANSFORM3* a, ZS_TRANSFORM3* b, float duration, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
 
   ZS_TRANSFORM3* a;
   ZS_TRANSFORM3* b;
-  float delay;
   float remaining;
   bool forever;
   ZS_VECTOR2 offset;  // A - B when captured
@@ -54,32 +45,31 @@ class ZC_BOT_DISTANCE_JOINT : public ZC_BASE {
   float distance = 0;
   float angle = 0;
   float lastAngle = 0;
-  ZS_CALLBACK finishCallback = fNoCallback();
 
- private:
-  void fCapture();
-  void fEnd();
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  bool fSettle() override;
 };
 
 // Keeps A at the offset from B it had when the delay ended, in three dimensions.
-class ZC_BOT_RIGID_JOINT : public ZC_BASE {
+// Both joints take their offset at construction and again when the delay
+// runs out, so that moves of A or B during the delay count.
+class ZC_BOT_RIGID_JOINT : public ZC_BOT {
  public:
   ZC_BOT_RIGID_JOINT(ZS_TRANSFORM3* a, ZS_TRANSFORM3* b, float duration, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  // Declined by a joint without an end.
-  bool fFinish();
 
   ZS_TRANSFORM3* a;
   ZS_TRANSFORM3* b;
-  float delay;
   float remaining;
   bool forever;
   ZS_VECTOR3 offset;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  // Declined by a joint without an end.
+  bool fSettle() override;
 };
 
 ZC_BOT_FOLLOW* fCreateBotFollow(ZS_TRANSFORM3* follower, ZS_TRANSFORM3* leader, float speed, float duration,

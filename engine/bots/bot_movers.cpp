@@ -7,8 +7,7 @@
 namespace ZAN {
 
 ZC_BOT_MOVE::ZC_BOT_MOVE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& end, float delay)
-    : target(target), end(end), delay(delay), duration(duration), speed(speed) {
-  fInitBot(*this, "bot_move");
+    : ZC_BOT("bot_move", delay), target(target), end(end), duration(duration), speed(speed) {
   if (delay == 0) fCapture();
 }
 
@@ -18,77 +17,64 @@ void ZC_BOT_MOVE::fCapture() {
   inverseDuration = duration > 0 ? 1.0f / duration : 0.0f;
 }
 
-int ZC_BOT_MOVE::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fCapture();
-    return 0;
-  }
+int ZC_BOT_MOVE::fStep(float delta) {
   // A move of no length at a speed takes no time: it is at its end at once.
   if (duration > 0 && elapsed <= duration) {
     target->position = fLerpVector3(start, end, elapsed * inverseDuration);
     elapsed += delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-void ZC_BOT_MOVE::fFinish() {
+bool ZC_BOT_MOVE::fSettle() {
   elapsed = duration + 1;
   if (target) {
     target->position = end;
     target = nullptr;
   }
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_MOVE_ON::ZC_BOT_MOVE_ON(ZS_TRANSFORM3* target, float time, float speed, float dx, float dy, float stored)
-    : target(target), dx(dx), dy(dy), speed(speed), stored(stored) {
+    : ZC_BOT(nullptr, 0, false), target(target), dx(dx), dy(dy), speed(speed), stored(stored) {
   fResolveTiming(time, this->speed, std::hypot(dx, dy));
   total = time;
   remaining = time;
 }
 
-int ZC_BOT_MOVE_ON::fTick() {
-  const float delta = fBotDelta();
+int ZC_BOT_MOVE_ON::fStep(float delta) {
   remaining -= delta;
   // No time to move in (an offset of no length at a speed): done.
-  if (remaining < 0 || total <= 0) {
-    finishCallback.fFire();
-    return RC_FINISHED;
-  }
+  if (remaining < 0 || total <= 0) return fEnd();
   target->position.x += dx * delta / total;
   target->position.y += dy * delta / total;
   return 0;
 }
 
 ZC_BOT_MOVE_LOOP::ZC_BOT_MOVE_LOOP(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& a,
-                                   const ZS_VECTOR3& b, float delay)
-    : target(target),
-      leg(std::make_unique<ZC_BOT_MOVE>(target, duration, speed, b, delay)),
+                                   const ZS_VECTOR3& b, float legDelay)
+    : ZC_BOT("bot_move_loop", 0),
+      target(target),
+      leg(std::make_unique<ZC_BOT_MOVE>(target, duration, speed, b, legDelay)),
       a(a),
       b(b),
       duration(duration),
       speed(speed),
-      delay(delay) {
-  fInitBot(*this, "bot_move_loop");
-}
+      legDelay(legDelay) {}
 
-int ZC_BOT_MOVE_LOOP::fTick() {
-  if (!leg) return RC_FINISHED;
+int ZC_BOT_MOVE_LOOP::fStep(float) {
   if (leg->fHandleMessage(MSG_TICK, 0, 0, 0, nullptr) == RC_FINISHED) {
     // The finished leg put the position exactly on its end point.
     const ZS_VECTOR3& next = target->position == a ? b : a;
-    leg = std::make_unique<ZC_BOT_MOVE>(target, duration, speed, next, delay);
+    leg = std::make_unique<ZC_BOT_MOVE>(target, duration, speed, next, legDelay);
   }
   return 0;
 }
 
-void ZC_BOT_MOVE_LOOP::fFinish() {
+bool ZC_BOT_MOVE_LOOP::fSettle() {
   leg.reset();
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_MOVE* fCreateBotMove(ZS_TRANSFORM3* transform, float duration, float speed, float x, float y, float z,

@@ -10,60 +10,50 @@ namespace ZAN {
 // Moves a transform's position in a straight line to a point. The start is
 // taken when the delay runs out (at construction without a delay); the move
 // ends exactly on the end point.
-class ZC_BOT_MOVE : public ZC_BASE {
+class ZC_BOT_MOVE : public ZC_BOT {
  public:
   ZC_BOT_MOVE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& end, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
-  void fCapture();
 
   ZS_TRANSFORM3* target;  // cleared by the finishing step
   ZS_VECTOR3 start;
   ZS_VECTOR3 end;
-  float delay;
   float elapsed = 0;
   float duration;  // 0: from the distance and the speed
   float inverseDuration = 0;
   float speed;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  bool fSettle() override;
 };
 
 // Adds an offset to a transform's position at a constant rate over a time,
 // so it composes with other movements of the same transform. There is no
 // final correction: it may fall short by less than one frame's share.
-class ZC_BOT_MOVE_ON : public ZC_BASE {
+class ZC_BOT_MOVE_ON : public ZC_BOT {
  public:
   ZC_BOT_MOVE_ON(ZS_TRANSFORM3* target, float time, float speed, float dx, float dy, float stored);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
 
   ZS_TRANSFORM3* target;
   float dx;
   float dy;
   float remaining;
   float speed;
-  ZS_CALLBACK finishCallback = fNoCallback();
   float stored;  // kept from the factory; no effect
   float total;
+
+ protected:
+  int fStep(float delta) override;
 };
 
 // Moves a transform back and forth between two points for ever, one
-// ZC_BOT_MOVE leg at a time; each leg waits the delay again.
-class ZC_BOT_MOVE_LOOP : public ZC_BASE {
+// ZC_BOT_MOVE leg at a time; each leg waits the leg delay again, and the
+// loop itself has none.
+class ZC_BOT_MOVE_LOOP : public ZC_BOT {
  public:
   ZC_BOT_MOVE_LOOP(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& a, const ZS_VECTOR3& b,
-                   float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
+                   float legDelay);
 
   ZS_TRANSFORM3* target;
   std::unique_ptr<ZC_BOT_MOVE> leg;
@@ -71,9 +61,11 @@ class ZC_BOT_MOVE_LOOP : public ZC_BASE {
   ZS_VECTOR3 b;
   float duration;
   float speed;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  float delay;
-  bool finished = false;
+  float legDelay;
+
+ protected:
+  int fStep(float delta) override;
+  bool fSettle() override;
 };
 
 ZC_BOT_MOVE* fCreateBotMove(ZS_TRANSFORM3* transform, float duration, float speed, float x, float y, float z,

@@ -6,34 +6,24 @@ namespace ZAN {
 
 ZC_BOT_ROTATE::ZC_BOT_ROTATE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& turn,
                              float delay)
-    : target(target), turn(turn), duration(duration), speed(speed), delay(delay) {
-  fInitBot(*this, "bot_rotate");
+    : ZC_BOT("bot_rotate", delay), target(target), turn(turn), duration(duration), speed(speed) {
   if (fResolveTiming(this->duration, this->speed, turn.fLength())) this->turn.fNormalize();
 }
 
-int ZC_BOT_ROTATE::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    return 0;
-  }
-  if (duration <= 0) {
-    fFinish();
-    return RC_FINISHED;
-  }
+int ZC_BOT_ROTATE::fStep(float delta) {
+  if (duration <= 0) return fEnd();
   target->rotation += turn * (delta * speed);
   duration -= delta;
   return 0;
 }
 
-void ZC_BOT_ROTATE::fFinish() {
+bool ZC_BOT_ROTATE::fSettle() {
   duration = 0;
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_SCALE::ZC_BOT_SCALE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& end, float delay)
-    : target(target), duration(duration), speed(speed), end(end), delay(delay) {
-  fInitBot(*this, "bot_scale");
+    : ZC_BOT("bot_scale", delay), target(target), duration(duration), speed(speed), end(end) {
   if (delay == 0) fCapture();
 }
 
@@ -47,31 +37,25 @@ void ZC_BOT_SCALE::fCapture() {
   }
 }
 
-int ZC_BOT_SCALE::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fCapture();
-    return 0;
-  }
+int ZC_BOT_SCALE::fStep(float delta) {
   if (duration > 0) {
     target->scale += change * (delta * speed);
     duration -= delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-void ZC_BOT_SCALE::fFinish() {
+bool ZC_BOT_SCALE::fSettle() {
   duration = 0;
   target->scale = end;
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_BLOB::ZC_BOT_BLOB(ZS_TRANSFORM3* target, float duration, float amplitude, float frequency, float damping,
                          float from, float to, float pause, bool loop)
-    : duration(duration),
+    : ZC_BOT("bot_blob", pause),
+      duration(duration),
       frequency(frequency),
       amplitude(amplitude),
       damping(damping),
@@ -79,18 +63,11 @@ ZC_BOT_BLOB::ZC_BOT_BLOB(ZS_TRANSFORM3* target, float duration, float amplitude,
       to(to),
       pause(pause),
       loop(loop),
-      target(target),
-      delay(pause) {
-  fInitBot(*this, "bot_blob");
+      target(target) {
   target->fSetScale(from, from, 0);
 }
 
-int ZC_BOT_BLOB::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    return 0;
-  }
+int ZC_BOT_BLOB::fStep(float delta) {
   // A blob without a duration has no round to play: it is over at once.
   if (duration > 0 && elapsed <= duration) {
     const float t = elapsed / duration;
@@ -112,15 +89,13 @@ int ZC_BOT_BLOB::fTick() {
     target->fSetScale(from, from, 0);
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-bool ZC_BOT_BLOB::fFinish() {
+bool ZC_BOT_BLOB::fSettle() {
   if (loop) return false;
   elapsed = duration;
   target->fSetScale(to, to, 0);
-  finishCallback.fFire();
   return true;
 }
 

@@ -8,22 +8,18 @@ namespace ZAN {
 // Turns a transform by a relative amount (ZC_BOT_ROTATE_ON) or to absolute
 // angles measured at construction (ZC_BOT_ROTATE_TO). The rotation is never
 // snapped to the target: it may pass it by less than one frame's share.
-class ZC_BOT_ROTATE : public ZC_BASE {
+class ZC_BOT_ROTATE : public ZC_BOT {
  public:
   ZC_BOT_ROTATE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& turn, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
 
   ZS_TRANSFORM3* target;
   ZS_VECTOR3 turn;  // per second at the speed
   float duration;   // counts down
   float speed;
-  float delay;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  bool fSettle() override;
 };
 
 class ZC_BOT_ROTATE_ON : public ZC_BOT_ROTATE {
@@ -39,39 +35,30 @@ class ZC_BOT_ROTATE_TO : public ZC_BOT_ROTATE {
 
 // Scales a transform to an end scale, taken from the scale it has when the
 // delay runs out; it always ends exactly on the end scale.
-class ZC_BOT_SCALE : public ZC_BASE {
+class ZC_BOT_SCALE : public ZC_BOT {
  public:
   ZC_BOT_SCALE(ZS_TRANSFORM3* target, float duration, float speed, const ZS_VECTOR3& end, float delay);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  void fFinish();
-  void fCapture();
 
   ZS_TRANSFORM3* target;
   ZS_VECTOR3 change;  // per second at the speed
   float duration;     // counts down
   float speed;
   ZS_VECTOR3 end;
-  ZS_CALLBACK finishCallback = fNoCallback();
-  float delay;
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  void fCapture() override;
+  bool fSettle() override;
 };
 
 // A jelly effect: the scale grows from one size to another and then wobbles
 // about it with a damped sine, once or in a loop with a pause before each
-// round. The scale's z is written 0.
-class ZC_BOT_BLOB : public ZC_BASE {
+// round (the delay, which starts equal to the pause). The scale's z is
+// written 0.
+class ZC_BOT_BLOB : public ZC_BOT {
  public:
   ZC_BOT_BLOB(ZS_TRANSFORM3* target, float duration, float amplitude, float frequency, float damping, float from,
               float to, float pause, bool loop);
-  int fHandleMessage(int message, float, float, float, void* data) override {
-    return fHandleBotMessage(*this, message, data);
-  }
-  int fTick();
-  // A looping blob does not finish.
-  bool fFinish();
 
   float duration;
   float frequency;
@@ -82,11 +69,13 @@ class ZC_BOT_BLOB : public ZC_BASE {
   float pause;
   bool loop;
   bool grown = false;
-  ZS_CALLBACK finishCallback = fNoCallback();
   ZS_TRANSFORM3* target;
   float elapsed = 0;
-  float delay;
-  bool finished = false;
+
+ protected:
+  int fStep(float delta) override;
+  // A looping blob does not finish.
+  bool fSettle() override;
 };
 
 ZC_BOT_ROTATE_ON* fCreateBotRotateOn(ZS_TRANSFORM3* transform, float duration, float speed, float dx, float dy,

@@ -4,64 +4,41 @@
 
 namespace ZAN {
 
-ZC_BOT_SLEEP::ZC_BOT_SLEEP(float* target, const ZS_CALLBACK* callback, float delay, float value)
-    : target(target), value(value), delay(delay) {
-  fInitBot(*this, "bot_sleep");
+ZC_BOT_SLEEP::ZC_BOT_SLEEP(float* target, const ZS_CALLBACK* callback, float wait, float value)
+    : ZT_BOT_SLEEP<float>("bot_sleep", target, value, wait, true) {
   fTakeCallback(finishCallback, callback);
-}
-
-int ZC_BOT_SLEEP::fTick() {
-  delay -= fBotDelta();
-  if (delay > 0) return 0;
-  fFinish();
-  return RC_FINISHED;
-}
-
-void ZC_BOT_SLEEP::fFinish() {
-  delay = 0;
-  if (target) *target = value;
-  finishCallback.fFire();
 }
 
 ZC_BOT_CHANGE_FLOAT::ZC_BOT_CHANGE_FLOAT(float* target, float total, float duration, float rate,
                                          float delay)
-    : target(target), rate(rate), duration(duration), total(total), delay(delay) {
-  fInitBot(*this, "bot_blink_change_float");
+    : ZC_BOT("bot_blink_change_float", delay), target(target), rate(rate), duration(duration), total(total) {
   fResolveTiming(this->duration, this->rate, total);
 }
 
-int ZC_BOT_CHANGE_FLOAT::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    return 0;
-  }
+int ZC_BOT_CHANGE_FLOAT::fStep(float delta) {
   if (duration > 0) {
     *target += rate * delta;
     duration -= delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-void ZC_BOT_CHANGE_FLOAT::fFinish() {
+bool ZC_BOT_CHANGE_FLOAT::fSettle() {
   duration = 0;
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_SWING::ZC_BOT_SWING(float* target, float amplitude, float startPhase, float period, float delay)
-    : target(target),
+    : ZC_BOT("bot_swing", 0, false),
+      target(target),
       amplitude(amplitude),
       startPhase(startPhase),
       period(period),
       phase(-delay),
-      amplitudePerPeriod(amplitude / period) {
-  fInitBot(*this, "bot_swing");
-}
+      amplitudePerPeriod(amplitude / period) {}
 
-int ZC_BOT_SWING::fTick() {
-  const float delta = fBotDelta();
+int ZC_BOT_SWING::fStep(float delta) {
   if (phase < 0) {
     phase += delta;
     if (phase < 0) return 0;

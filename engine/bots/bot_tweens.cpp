@@ -11,8 +11,7 @@ namespace ZAN {
 uint8_t zcZOOM_BUSY = 0;
 
 ZC_BOT_TRANSFORM::ZC_BOT_TRANSFORM(ZS_TRANSFORM3* target, const ZS_TRANSFORM3& end, float duration, float delay)
-    : target(target), to(end.fGetWorld()), delay(delay), duration(duration) {
-  fInitBot(*this, "bot_transform");
+    : ZC_BOT("bot_transform", delay), target(target), to(end.fGetWorld()), duration(duration) {
   if (delay == 0) fCapture();
 }
 
@@ -26,13 +25,7 @@ void ZC_BOT_TRANSFORM::fSetStartCallback(const ZS_CALLBACK& record) {
   if (delay == 0) startCallback.fFire();
 }
 
-int ZC_BOT_TRANSFORM::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fCapture();
-    return 0;
-  }
+int ZC_BOT_TRANSFORM::fStep(float delta) {
   elapsed += delta;
   // Without a duration the end is reached at once.
   if (duration > 0 && elapsed <= duration) {
@@ -42,25 +35,23 @@ int ZC_BOT_TRANSFORM::fTick() {
     target->rotation = fLerpVector3(from.rotation, to.rotation, t);
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-void ZC_BOT_TRANSFORM::fFinish() {
+bool ZC_BOT_TRANSFORM::fSettle() {
   if (target) {
     target->position = to.position;
     target->rotation = to.rotation;
     target->scale = to.scale;
     target = nullptr;
   }
-  finishCallback.fFire();
   elapsed = duration + 1;
+  return true;
 }
 
 ZC_BOT_SWITCH::ZC_BOT_SWITCH(ZS_TRANSFORM3* target, float duration, const ZS_TRANSFORM3& a, const ZS_TRANSFORM3& b,
                              float delay)
-    : target(target), a(a), b(b), duration(duration), initialDelay(delay) {
-  fInitBot(*this, "bot_switch");
+    : ZC_BOT("bot_switch", 0, false), target(target), a(a), b(b), duration(duration), initialDelay(delay) {
   updateFilter = 0;
 }
 
@@ -85,9 +76,8 @@ void ZC_BOT_SWITCH::fStartTween() {
   updateFilter = 1;
 }
 
-int ZC_BOT_SWITCH::fTick() {
+int ZC_BOT_SWITCH::fStep(float delta) {
   if (updateFilter != 1) return 0;
-  const float delta = fBotDelta();
   if (delayLeft > 0) {
     delayLeft -= delta;
     return 0;
@@ -105,15 +95,15 @@ int ZC_BOT_SWITCH::fTick() {
 
 ZC_BOT_ZOOM_INTO::ZC_BOT_ZOOM_INTO(ZS_TRANSFORM3* scene, const ZS_VECTOR2& point, float duration,
                                    const ZS_CALLBACK* callback, float delay)
-    : duration(duration), delay(delay), scene(scene), point(point) {
+    : ZC_BOT(nullptr, delay), duration(duration), scene(scene), point(point) {
   zcZOOM_BUSY = 1;
   fTakeCallback(finishCallback, callback);
-  if (delay == 0) fSetUp();
+  if (delay == 0) fCapture();
 }
 
 ZC_BOT_ZOOM_INTO::~ZC_BOT_ZOOM_INTO() { zcZOOM_BUSY = 0; }
 
-void ZC_BOT_ZOOM_INTO::fSetUp() {
+void ZC_BOT_ZOOM_INTO::fCapture() {
   if (!scene) return;
   saved = *scene;
   // Before the application exists the logical screen has its default size.
@@ -126,7 +116,7 @@ void ZC_BOT_ZOOM_INTO::fSetUp() {
                   std::fabs(point.x - halfWidth) / static_cast<float>(size.x));
 }
 
-void ZC_BOT_ZOOM_INTO::fStep(float share) {
+void ZC_BOT_ZOOM_INTO::fZoomTo(float share) {
   const float s = zoom * share + 1;
   working.fSetScale(s, s, 0);
   working.fSetPosition(shiftX * share + saved.position.x, shiftY * share + saved.position.y, 0);
@@ -136,25 +126,18 @@ void ZC_BOT_ZOOM_INTO::fStep(float share) {
   scene->fSetScale(s, s, 0);
 }
 
-int ZC_BOT_ZOOM_INTO::fTick() {
-  const float delta = fBotDelta();
-  if (delay > 0) {
-    delay -= delta;
-    if (delay <= 0) fSetUp();
-    return 0;
-  }
+int ZC_BOT_ZOOM_INTO::fStep(float delta) {
   if (duration > elapsed) {
-    fStep(elapsed / duration);
+    fZoomTo(elapsed / duration);
     elapsed += delta;
     return 0;
   }
-  fFinish();
-  return RC_FINISHED;
+  return fEnd();
 }
 
-void ZC_BOT_ZOOM_INTO::fFinish() {
+bool ZC_BOT_ZOOM_INTO::fSettle() {
   elapsed = duration;
-  fStep(1);
+  fZoomTo(1);
   if (scene) {
     scene->pivot.x = saved.pivot.x;
     scene->pivot.y = saved.pivot.y;
@@ -162,7 +145,7 @@ void ZC_BOT_ZOOM_INTO::fFinish() {
     scene->position.y = saved.position.y;
     scene->fSetScale(saved.scale.x, saved.scale.y, 0);
   }
-  finishCallback.fFire();
+  return true;
 }
 
 ZC_BOT_TRANSFORM* fCreateBotTransform(ZS_TRANSFORM3* target, ZS_TRANSFORM3 end, float duration, float delay) {

@@ -43,7 +43,6 @@ class G_ANIMATION : public G_SPRITE {
   void fSetLoop(bool on) { loop = on ? 1 : 0; }
 
   ZS_POINT fGetGrid() const { return grid; }
-  int fGetFrame() const { return frame; }
   int fGetFrameCount() const { return frameCount; }
   float fGetFps() const { return fps; }
 

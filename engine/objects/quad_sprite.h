@@ -111,9 +111,6 @@ class ZC_QUAD_SPRITE : public ZC_MESH {
   void fGetWorldCorners(ZS_VECTOR2& c0, ZS_VECTOR2& c1, ZS_VECTOR2& c2, ZS_VECTOR2& c3) const;
 
   const ZT_QUAD& fGetQuad() const { return quad; }
-  ZS_VECTOR2 fGetFrameMin() const { return frameMin; }
-  ZS_VECTOR2 fGetFrameMax() const { return frameMax; }
-  bool fIsRotated() const { return rotated != 0; }
 
  private:
   void fFreeOwnedTransform();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/lit_colors.h"
+
 namespace ZAN {
 
 // Light types, numbered as the fixed-function pipeline numbered them.
@@ -8,11 +10,8 @@ inline constexpr int LIGHT_SPOT = 2;
 inline constexpr int LIGHT_DIRECTIONAL = 3;
 
 // One light of lit drawing, with its slot index. Colours are r, g, b, a.
-struct ZS_LIGHT {
+struct ZS_LIGHT : ZS_LIT_COLORS {
   int type = LIGHT_DIRECTIONAL;
-  float diffuse[4] = {1, 1, 1, 1};
-  float ambient[4] = {1, 1, 1, 1};
-  float specular[4] = {1, 1, 1, 1};
   float extraColor[4] = {1, 1, 1, 1};  // kept for the caller; the device never sees it
   float extraValue = 10;               // likewise
   float position[3] = {0, 0, 0};
@@ -24,15 +23,9 @@ struct ZS_LIGHT {
   float attenuation[3] = {0.1f, 0, 0};
   int index = 0;
 
-  explicit ZS_LIGHT(int slot = 0) : index(slot) {}
+  explicit ZS_LIGHT(int slot = 0) : ZS_LIT_COLORS{{1, 1, 1, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}}, index(slot) {}
 
-  void fSetDiffuse(float r, float g, float b, float a);
-  void fSetDiffuse(float value) { fSetDiffuse(value, value, value, value); }
-  void fSetAmbient(float r, float g, float b, float a);
-  void fSetAmbient(float value) { fSetAmbient(value, value, value, value); }
-  void fSetSpecular(float r, float g, float b, float a);
-  void fSetSpecular(float value) { fSetSpecular(value, value, value, value); }
-  void fSetExtraColor(float r, float g, float b, float a);
+  void fSetExtraColor(float r, float g, float b, float a) { fSetChannels(extraColor, r, g, b, a); }
   void fSetExtraColor(float value) { fSetExtraColor(value, value, value, value); }
   void fSetExtraValue(float value) { extraValue = value; }
   void fSetPosition(float x, float y, float z);

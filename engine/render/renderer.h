@@ -61,7 +61,6 @@ class ZC_RENDERER {
   // 0; -1 when no frame is open.
   int fEndFrame();
   void fSetClearColor(uint32_t argb) { clearColor = ZS_COLOR(argb); }
-  uint32_t fGetClearColor() const { return clearColor.fToArgb(); }
   // The device result, 0 on success.
   int fClear();
   int fClearDepth();
@@ -72,11 +71,8 @@ class ZC_RENDERER {
   int fReleaseAll();
 
   int fGetFrameState() const { return frameState; }
-  ZS_POINT fGetLogicalSize() const { return {logicalWidth, logicalHeight}; }
   ZS_POINT fGetScreenSize() const { return {screenWidth, screenHeight}; }
-  bool fIsFullscreen() const { return fullscreen; }
   const ZS_MATRIX4& fGetLetterbox() const { return letterbox; }
-  const ZS_MATRIX4& fGetProjection() const { return projection; }
   float fGetFarPlane() const { return farPlane; }
   uint32_t fGetDrawRequests() const { return drawRequests; }
   uint32_t fGetDrawCalls() const { return drawCalls; }

@@ -37,6 +37,9 @@ class ZC_BINARY_STREAM {
   bool fIsOpen() const { return open; }
   bool fIsEof() const { return eof; }
   bool fHasFailed() const { return failed; }
+  // The bytes between the position and the end of the file; 0 when the
+  // stream is not open. Readers check stored counts against it.
+  int64_t fGetBytesLeft() { return open ? fBytesLeft() : 0; }
   // Kept for callers that end a save with it; the file is synced by fCommit.
   void fSync() {}
 

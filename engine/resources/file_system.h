@@ -85,7 +85,6 @@ class ZC_FILE_SYSTEM {
   bool fCopyTree(const char* to, const char* from) const;
   bool fDeleteTree(const char* path) const;
 
-  int64_t fGetEntrySizeLimit() const { return entrySizeLimit; }
   void fSetEntrySizeLimit(int64_t bytes) { entrySizeLimit = bytes; }
 
  private:

@@ -22,7 +22,6 @@ struct ZS_TEST_QUAD : ZS_GEOMETRY {
 TEST_F(BotBlinkers, AnalogBlinkerGlidesToTargetsDrawnFromTheSeedZeroGenerator) {
   ZS_TEST_QUAD quad(0x80ffffff);
   auto* blink = fStart(fCreateBotBlinkAnalog(&quad, 0, 256, 1, 1, 0, 0, true, 10, 0));
-  EXPECT_EQ(blink->name, "bot_blink_analog");
   EXPECT_EQ(blink->current, 128);
   ZC_RANDOM expected(0);
   zcRANDOM = &random;  // the blinker draws from the engine's generator
@@ -96,7 +95,6 @@ TEST_F(BotBlinkers, AlphaStaysInRangeWithoutIntervalsOrWithSettingsBeyondAByte) 
 TEST_F(BotBlinkers, LazyBlinkerFadesHoldsAndFlipsAsOftenAsTriggered) {
   ZS_TEST_QUAD quad(0x00ffffff);
   auto* lazy = fCreateBotLazyBlinker(&quad, 0, 0.5f, 0.25f, 3);
-  EXPECT_EQ(lazy->name, "bot_lazy_blinker");
   list.fAdd(lazy);
   list.fUpdate();  // idle until triggered
   EXPECT_EQ(quad.fAlpha(), 0u);

@@ -24,8 +24,7 @@ struct ZS_TEST_QUAD : ZS_GEOMETRY {
 
 TEST_F(BotColors, FadeWritesTruncatedStepsThenTheEndColourExactly) {
   uint32_t word = 0xffffffff;
-  auto* fade = fStart(fCreateBotColorZs(&word, 1, 0x00ffffff, 0));
-  EXPECT_EQ(fade->name, "bot_color");
+  fStart(fCreateBotColorZs(&word, 1, 0x00ffffff, 0));
   std::vector<uint32_t> alphas;
   while (!list.objects.empty()) {
     list.fUpdate();

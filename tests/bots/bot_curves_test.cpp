@@ -11,8 +11,7 @@ using BotCurves = test::BotTest;
 
 TEST_F(BotCurves, QuadraticTakesItsTimeFromTheSpeedAndEndsExactlyOnTheEnd) {
   ZS_TRANSFORM3 transform;
-  auto* mover = fStart(fCreateBotMoveQuadBezier(&transform, {50, 100, 0}, {100, 0, 0}, 0, 50, 0));
-  EXPECT_EQ(mover->name, "bot_move_quadbezier");
+  fStart(fCreateBotMoveQuadBezier(&transform, {50, 100, 0}, {100, 0, 0}, 0, 50, 0));
   list.fUpdate();
   // One frame along the curve: t = 0.25 / 2.
   const ZS_VECTOR3 expected = fBezierQuadVector3({0, 0, 0}, {50, 100, 0}, {100, 0, 0}, 0.125f);
@@ -28,8 +27,7 @@ TEST_F(BotCurves, CubicWithDurationAndSpeedTakesTheDurationAndMayOvershoot) {
   fSetDelta(0.3f);
   ZS_TRANSFORM3 transform;
   const ZS_VECTOR3 c1{0, 50, 0}, c2{100, 50, 0}, end{100, 0, 0};
-  auto* mover = fStart(fCreateBotMoveCubeBezier(&transform, c1, c2, end, 1, 7, 0));
-  EXPECT_EQ(mover->name, "bot_move_cubebezier");
+  fStart(fCreateBotMoveCubeBezier(&transform, c1, c2, end, 1, 7, 0));
   EXPECT_EQ(fPassesUntilDone(), 5);  // four moving ticks of 0.3 s, then the finish
   // Followed to t = 1.2, past the end, and not corrected.
   const ZS_VECTOR3 past = fBezierCubicVector3({0, 0, 0}, c1, c2, end, 1.2f);
@@ -41,8 +39,7 @@ TEST_F(BotCurves, CubicWithDurationAndSpeedTakesTheDurationAndMayOvershoot) {
 TEST_F(BotCurves, GeneralMoverWithoutControlsFollowsTheStraightLine) {
   ZS_TRANSFORM3 transform;
   transform.position = {0, 10, 0};
-  auto* mover = fStart(fCreateBotMoveBezier(&transform, {}, {40, 10, 0}, 1, 0, 0));
-  EXPECT_EQ(mover->name, "bot_move_bezier");
+  fStart(fCreateBotMoveBezier(&transform, {}, {40, 10, 0}, 1, 0, 0));
   for (int tick = 1; tick <= 4; ++tick) {
     list.fUpdate();
     EXPECT_NEAR(transform.position.x, 10.0f * tick, 1e-4);

@@ -82,6 +82,7 @@ const Kind kKinds[] = {
      [](auto, auto, auto, auto f, auto) { return fCreateBotChangeFloat(f, 10, 0, 0, 0.5f); }},
     {"bot_swing", BOT_ORDER_KEY, 0, false,
      [](auto, auto, auto, auto f, auto) { return fCreateBotSwing(f, 1, 0, 1, 0); }},
+    {"nonamed", 0, 1, false, [](auto, auto, auto, auto, auto) { return fCreateBotChartBoost("a", "b", 3); }},
     {"bot_follow", BOT_ORDER_KEY, 0, true,
      [](auto t, auto o, auto, auto, auto) { return fCreateBotFollow(t, o, 1, 1, false, 0.5f); }},
     {"bot_distance_joint", BOT_ORDER_KEY, 0, true,

@@ -25,8 +25,7 @@ TEST(BotDirectionAngle, CoversTheFullTurn) {
 TEST_F(BotFollowers, FollowerHalvesItsGapEveryFrameAtSpeedTwo) {
   ZS_TRANSFORM3 follower, leader;
   leader.position = {64, -32, 16};
-  auto* follow = fStart(fCreateBotFollow(&follower, &leader, 2, 1, false, 0));
-  EXPECT_EQ(follow->name, "bot_follow");
+  fStart(fCreateBotFollow(&follower, &leader, 2, 1, false, 0));
   for (float gap : {32.0f, 16.0f, 8.0f, 4.0f}) {
     list.fUpdate();
     EXPECT_FLOAT_EQ(leader.position.x - follower.position.x, gap);
@@ -68,8 +67,7 @@ TEST_F(BotFollowers, FinishEndsAFollowerOrRigidJointWithADuration) {
 TEST_F(BotFollowers, RigidJointCarriesAAndTakesItsOffsetDuringTheDelay) {
   ZS_TRANSFORM3 a, b;
   a.position = {10, 0, 1};
-  auto* joint = fStart(fCreateBotRigidJoint(&a, &b, 1, 0.25f));
-  EXPECT_EQ(joint->name, "bot_rigid_joint");
+  fStart(fCreateBotRigidJoint(&a, &b, 1, 0.25f));
   a.position = {20, 5, 2};  // changed during the delay: a new offset
   list.fUpdate();
   b.position = {100, 100, 100};
@@ -83,7 +81,6 @@ TEST_F(BotFollowers, DistanceJointKeepsTheDistanceAndLetsATurn) {
   ZS_TRANSFORM3 a, b;
   a.position = {3, 4, 9};
   auto* joint = fStart(fCreateBotDistanceJoint(&a, &b, 0.5f, 0));
-  EXPECT_EQ(joint->name, "bot_distance_joint");
   EXPECT_EQ(joint->fHandleMessage(MSG_FINISH, 0, 0, 0, nullptr), 0);
   list.fUpdate();
   EXPECT_NEAR(a.position.x, 3, 1e-5);

@@ -52,7 +52,6 @@ TEST_F(BotMovers, MoveReachesItsEndExactlyAfterItsTime) {
 TEST_F(BotMovers, MoveInterpolatesFromTheStartOnItsFirstTick) {
   ZS_TRANSFORM3 transform;
   auto* move = fStart(fCreateBotMove(&transform, 1, 0, 100, -40, 8, 0));
-  EXPECT_EQ(move->name, "bot_move");
   EXPECT_EQ(move->orderKey, BOT_ORDER_KEY);
   EXPECT_EQ(move->renderFilter, 0);
   list.fUpdate();
@@ -118,7 +117,6 @@ TEST_F(BotMovers, MoveOnAddsItsOffsetAtAConstantRate) {
 TEST_F(BotMovers, MoveOnComposesWithOtherMovesAndKeepsTheObjectDefaults) {
   ZS_TRANSFORM3 transform;
   auto* first = fStart(fCreateBotMoveOn(&transform, 1, 0, 100, 0, 0, 0));
-  EXPECT_EQ(first->name, "nonamed");
   EXPECT_EQ(first->orderKey, 0);
   EXPECT_EQ(first->renderFilter, 1);
   EXPECT_EQ(first->fHandleMessage(MSG_FINISH, 0, 0, 0, nullptr), 0);

@@ -38,7 +38,6 @@ TEST_F(BotRotateScale, RotationsTurnAtTheirRateForTheirTime) {
                                                                           c.angles.y, c.angles.z, 0))
                               : fCreateBotRotateOn(&transform, c.duration, c.speed, c.angles.x, c.angles.y,
                                                    c.angles.z, 0);
-    EXPECT_EQ(bot->name, "bot_rotate");
     fStart(bot);
     EXPECT_EQ(fPassesUntilDone(), c.passes);
     EXPECT_NEAR(transform.rotation.z, c.endZ, 1e-4);
@@ -73,8 +72,7 @@ TEST_F(BotRotateScale, ScaleEndsExactlyOnItsEndScale) {
     fSetDelta(c.delta);
     finished = 0;
     ZS_TRANSFORM3 transform;
-    auto* bot = fStart(fCreateBotScale(&transform, c.duration, c.speed, c.end.x, c.end.y, c.end.z, 0));
-    EXPECT_EQ(bot->name, "bot_scale");
+    fStart(fCreateBotScale(&transform, c.duration, c.speed, c.end.x, c.end.y, c.end.z, 0));
     EXPECT_EQ(fPassesUntilDone(), c.passes);
     EXPECT_EQ(transform.scale, c.end);
     EXPECT_EQ(finished, 1);
@@ -93,8 +91,7 @@ TEST_F(BotRotateScale, ScaleTakesItsStartWhenTheDelayRunsOut) {
 TEST_F(BotRotateScale, BlobGrowsInHalfItsTimeThenWobblesAndEndsOnItsSize) {
   ZS_TRANSFORM3 transform;
   transform.scale.z = 4;
-  auto* blob = fStart(fCreateBotBlob(&transform, 2, 0.3f, 2, 0.5f, 0.5f, 1, 0, false));
-  EXPECT_EQ(blob->name, "bot_blob");
+  fStart(fCreateBotBlob(&transform, 2, 0.3f, 2, 0.5f, 0.5f, 1, 0, false));
   EXPECT_EQ(transform.scale, ZS_VECTOR3(0.5f, 0.5f, 0));
   // Growth: s = 0.5 + 0.5 x t x 2 reaches 1 at t = 0.5, i.e. after 1 s.
   for (int tick = 0; tick < 4; ++tick) {

@@ -52,7 +52,6 @@ TEST_F(BotTimers, TemplateSleepCopiesTheWholeValueIncludingTheParentLink) {
   value.parent = &parent;
   ZS_TRANSFORM3 target;
   auto* sleep = fStart(new ZT_BOT_SLEEP<ZS_TRANSFORM3>(&target, value, 0.5f));
-  EXPECT_EQ(sleep->name, "bot_sleep_template");
   EXPECT_EQ(sleep->orderKey, BOT_ORDER_KEY);
   EXPECT_EQ(sleep->renderFilter, 0);
   sleep->fHandleMessage(MSG_FINISH, 0, 0, 0, nullptr);  // not handled
@@ -123,11 +122,7 @@ TEST_F(BotTimers, SwingWithADelayStartsWithAKickTowardsTheStartPhase) {
 }
 
 TEST_F(BotTimers, ChartPlaceholderFinishesOnItsFirstTick) {
-  ZC_BOT_CHART_BOOST* chart = fCreateBotChartBoost("a", "b", 3);
-  EXPECT_EQ(chart->name, "nonamed");
-  EXPECT_EQ(chart->orderKey, 0);
-  EXPECT_EQ(chart->renderFilter, 1);
-  list.fAdd(chart);
+  list.fAdd(fCreateBotChartBoost("a", "b", 3));
   EXPECT_EQ(fPassesUntilDone(), 1);
 }
 

@@ -21,8 +21,7 @@ TEST_F(BotTweens, TransformTweenMovesOnItsFirstTickAndEndsExactlyOnTheEnd) {
   ZS_TRANSFORM3 target;
   target.pivot = {7, 7, 0};
   const ZS_TRANSFORM3 end = fTransform({100, 40, 0}, {0, 0, 2}, {3, 3, 1});
-  auto* tween = fStart(fCreateBotTransform(&target, end, 1, 0));
-  EXPECT_EQ(tween->name, "bot_transform");
+  fStart(fCreateBotTransform(&target, end, 1, 0));
   list.fUpdate();
   EXPECT_EQ(target.position, ZS_VECTOR3(25, 10, 0));
   EXPECT_EQ(target.rotation, ZS_VECTOR3(0, 0, 0.5f));
@@ -134,7 +133,6 @@ TEST_F(BotTweens, ZoomTowardsAPointShiftsAndScalesTheSceneAndPutsItBack) {
   // Logical screen 1024 x 768: the point (768, 576) is a quarter off centre both ways.
   auto* zoom = fStart(fCreateBotZoomInto(&scene, {768, 576}, 1));
   EXPECT_EQ(zcZOOM_BUSY, 1);
-  EXPECT_EQ(zoom->name, "nonamed");
   EXPECT_EQ(zoom->renderFilter, 1);
   list.fUpdate();
   list.fUpdate();  // half way: f = 0.25

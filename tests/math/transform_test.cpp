@@ -165,19 +165,14 @@ TEST(TransformWorldTest, WorldToLocalAddsPivotButDoesNotUndoScale) {
   EXPECT_EQ(y, 0.0f);
 }
 
-TEST(TransformTest, SettersAndGetters) {
+TEST(TransformTest, MoveAndAddRotationChangeOnlyWhatTheyAddTo) {
   ZS_TRANSFORM3 t;
-  t.fSetPositionV3({1.0f, 2.0f, 3.0f});
-  t.fSetPositionXY({7.0f, 8.0f});
-  t.fMove(1.0f, -1.0f);
-  EXPECT_EQ(t.fGetPosition(), ZS_VECTOR3(8.0f, 7.0f, 3.0f));
-  ZS_VECTOR2 xy;
-  t.fGetPositionXYTo(xy);
-  EXPECT_EQ(xy.x, 8.0f);
-  EXPECT_EQ(t.fGetPositionXY().y, 7.0f);
+  t.fSetPositionV3({7.0f, 8.0f, 3.0f});
   t.fSetRotationV3({0.5f, 0.0f, 1.0f});
+  t.fMove(1.0f, -1.0f);  // x and y only
   t.fAddRotation({0.5f, 1.0f, 1.0f});
-  EXPECT_EQ(t.fGetRotation(), ZS_VECTOR3(1.0f, 1.0f, 2.0f));
+  EXPECT_EQ(t.position, ZS_VECTOR3(8.0f, 7.0f, 3.0f));
+  EXPECT_EQ(t.rotation, ZS_VECTOR3(1.0f, 1.0f, 2.0f));
 }
 
 }  // namespace

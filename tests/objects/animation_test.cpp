@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/platform/timer.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/math/transform.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

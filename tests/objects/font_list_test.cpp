@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/math/transform.h"
 #include "engine/platform/timer.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "engine/math/transform.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/math/transform.h"
-#include "objects/drawables_fixture.h"
+#include "support/drawables_fixture.h"
 
 namespace ZAN::test {
 namespace {

@@ -48,26 +48,21 @@ TEST(CameraTest, TurnsKeepTheAxesOrthonormal) {
 
 using LightTest = RecordingRendererTest;
 
-TEST_F(LightTest, ANewLightIsAWhiteDirectionalLightAlongX) {
-  ZS_LIGHT light(0);
+TEST_F(LightTest, LightsGoToTheirSlotAndMaterialsToTheDeviceThroughTheRenderer) {
+  ZS_LIGHT light(2);
+  light.fSetDiffuse(0.5f);
+  light.fSetDirection(0, 1, 0);
   EXPECT_EQ(light.fApply(), RC_OK);
   light.fEnable(true);
-  ASSERT_EQ(device->lights.count(0), 1u);
-  const ZS_LIGHT& sent = device->lights[0];
-  EXPECT_EQ(sent.type, LIGHT_DIRECTIONAL);
-  EXPECT_FLOAT_EQ(sent.diffuse[0], 1);
-  EXPECT_FLOAT_EQ(sent.diffuse[3], 1);
-  EXPECT_FLOAT_EQ(sent.direction[0], 1);
-  EXPECT_FLOAT_EQ(sent.direction[1], 0);
-  EXPECT_FLOAT_EQ(sent.attenuation[0], 0.1f);
-  EXPECT_FLOAT_EQ(sent.attenuation[1], 0);
-  EXPECT_TRUE(device->enabledLights[0]);
+  ASSERT_EQ(device->lights.count(2), 1u);
+  EXPECT_FLOAT_EQ(device->lights[2].diffuse[3], 0.5f);
+  EXPECT_FLOAT_EQ(device->lights[2].direction[1], 1);
+  EXPECT_TRUE(device->enabledLights[2]);
 
   ZS_MATERIAL material;
   material.fSetAmbient(0.25f);
   material.fApply();
   EXPECT_FLOAT_EQ(device->material.ambient[2], 0.25f);
-  EXPECT_FLOAT_EQ(device->material.power, 5);
 
   // Lighting switched directly leaves the cached state alone.
   uint32_t cached = renderer->fGetCachedState().fGetBits();

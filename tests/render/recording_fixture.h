@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/SERVICE/result_codes.h"
-#include "engine/render/gl/recording_device.h"
+#include "support/recording_device.h"
 #include "engine/render/renderer.h"
 #include "tests/render/quad_fixture.h"
 

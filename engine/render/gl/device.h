@@ -44,6 +44,15 @@ enum ZE_STENCIL_OP : uint32_t { STENCIL_KEEP, STENCIL_REPLACE };
 
 enum class ZE_TRANSFORM : uint8_t { WORLD, VIEW, PROJECTION };
 enum class ZE_PRIMITIVE : uint8_t { POINTS, LINES, TRIANGLES };
+// How many vertices (or indices) one primitive of the kind takes.
+constexpr int fVerticesPerPrimitive(ZE_PRIMITIVE type) {
+  switch (type) {
+    case ZE_PRIMITIVE::POINTS: return 1;
+    case ZE_PRIMITIVE::LINES: return 2;
+    case ZE_PRIMITIVE::TRIANGLES: break;
+  }
+  return 3;
+}
 // Which buffer the next draws read: 36-byte vertices (with the index
 // buffer) or 20-byte point vertices.
 enum class ZE_STREAM : uint8_t { VERTICES, POINTS };

@@ -36,15 +36,6 @@ GLenum fPrimitiveMode(ZE_PRIMITIVE type) {
   return GL_TRIANGLES;
 }
 
-int fVerticesPerPrimitive(ZE_PRIMITIVE type) {
-  switch (type) {
-    case ZE_PRIMITIVE::POINTS: return 1;
-    case ZE_PRIMITIVE::LINES: return 2;
-    case ZE_PRIMITIVE::TRIANGLES: break;
-  }
-  return 3;
-}
-
 GLenum fPixelFormat(ZE_PIXEL_FORMAT format) { return format == ZE_PIXEL_FORMAT::BGRA ? GL_BGRA : GL_RGBA; }
 
 GLenum fStencilOp(uint32_t op) { return op == STENCIL_REPLACE ? GL_REPLACE : GL_KEEP; }
