@@ -2,7 +2,6 @@
 
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/result_codes.h"
-#include "engine/gui/gui_container.h"
 #include "engine/gui/gui_layout.h"
 #include "engine/math/value_text.h"
 #include "engine/objects/hot_spot.h"

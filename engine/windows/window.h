@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/SERVICE/callback.h"
+#include "engine/gui/gui_container.h"
 #include "engine/math/color.h"
 #include "engine/objects/auto_transform.h"
 #include "engine/objects/base_list.h"
@@ -18,7 +19,6 @@ namespace ZAN {
 
 class G_SPRITE;
 class G_WINDOW_MANAGER;
-class ZC_GUI_CONTAINER;
 
 // The steps of a window's life that others can hang a callback on.
 enum ZS_WINDOW_CALLBACK_TYPE {
@@ -134,6 +134,11 @@ class G_WINDOW {
 
  protected:
   G_WINDOW_MANAGER* fGetManager() const { return manager; }
+  // The widget of that id when it is of that class, else null.
+  template <class WIDGET>
+  WIDGET* fFindWidget(int id) const {
+    return dynamic_cast<WIDGET*>(gui->fFindById(id));
+  }
 
  private:
   struct ZS_SLOT {

@@ -58,14 +58,14 @@ std::string fWindowFile(const std::string& name, const std::string& attributes, 
 }
 
 void ZC_WINDOW_TEST::SetUp() {
-  ZC_DRAWABLES_TEST::SetUp();
+  ZC_GUI_TEST::SetUp();
   currentLog = &log;
   fSetFrame(0.125f);
 }
 
 void ZC_WINDOW_TEST::TearDown() {
   currentLog = nullptr;
-  ZC_DRAWABLES_TEST::TearDown();
+  ZC_GUI_TEST::TearDown();
 }
 
 std::unique_ptr<ZC_LOGGING_WINDOW> ZC_WINDOW_TEST::fMakeWindow(const std::string& name, const std::string& attributes,
@@ -84,7 +84,9 @@ void ZC_WINDOW_TEST::fStep(G_WINDOW_MANAGER& manager, int frames) {
   for (int i = 0; i < frames; ++i) manager.fUpdate();
 }
 
-void ZC_WINDOW_TEST::fClick(G_WINDOW_MANAGER& manager) {
+void ZC_WINDOW_TEST::fClickAt(G_WINDOW_MANAGER& manager, int x, int y) {
+  input->fOnMouseMove(x, y);
+  manager.fOnMouseMove();
   input->fOnKeyDown(1);
   manager.fOnKeyDown(1);
   input->fUpdate();

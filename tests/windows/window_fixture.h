@@ -11,7 +11,7 @@
 #include "engine/gui/gui_object.h"
 #include "engine/windows/window.h"
 #include "engine/windows/window_manager.h"
-#include "support/drawables_fixture.h"
+#include "support/gui_fixture.h"
 
 namespace ZAN::test {
 
@@ -96,9 +96,9 @@ std::unique_ptr<pugi::xml_document> fParseXml(const std::string& text);
 std::string fWindowFile(const std::string& name, const std::string& attributes = "",
                         const std::string& children = "");
 
-// The drawables' renderer and repository tree, a log, and frames of a fixed
-// length.
-class ZC_WINDOW_TEST : public ZC_DRAWABLES_TEST {
+// The GUI fixture (renderer, repository tree, input state, mono font), a
+// log, and frames of a fixed length.
+class ZC_WINDOW_TEST : public ZC_GUI_TEST {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -111,9 +111,10 @@ class ZC_WINDOW_TEST : public ZC_DRAWABLES_TEST {
   // Updates the window (or the manager) that many frames.
   static void fStep(G_WINDOW& window, int frames);
   static void fStep(G_WINDOW_MANAGER& manager, int frames);
-  // A press and then a release of the primary button, each through the
-  // manager's walks, the input state aged in between.
-  void fClick(G_WINDOW_MANAGER& manager);
+  // A pointer move to the logical point, a press and a release of the
+  // primary button, each through the manager's walks, the input state aged
+  // after each as the frame loop does.
+  void fClickAt(G_WINDOW_MANAGER& manager, int x, int y);
 
   // The window factory of the manager tests: logging windows on this log,
   // none for a file without "_name".
