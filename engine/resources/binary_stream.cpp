@@ -20,6 +20,14 @@ bool ZC_BINARY_STREAM::fOpen(const std::string& path) {
   return open;
 }
 
+bool ZC_BINARY_STREAM::fOpenForReading(const std::string& path) {
+  fClose();
+  file = posix::fOpenForReading(path.c_str());
+  open = file != nullptr;
+  eof = failed = writing = false;
+  return open;
+}
+
 bool ZC_BINARY_STREAM::fOpenReplace(const std::string& path) {
   fClose();
   const std::string temporary = path + ".tmp";
