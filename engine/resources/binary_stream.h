@@ -71,6 +71,8 @@ class ZC_BINARY_STREAM {
   void fReadBytes(void* bytes, size_t count);
 
  private:
+  // Starts on a newly opened file (or none); true when there is one.
+  bool fTake(FILE* opened);
   template <typename T>
   void fWriteValue(T value);
   template <typename T>
