@@ -138,7 +138,8 @@ void BM_AnimationsFloor(benchmark::State& run) {
       const GG_ELEMENT* cell = gBench->grid->fGetCell(i / kSide, i % kSide);
       if (cell->fIsFilled() != filled) continue;
       places[i].fSetPosition(cell->fGetCentreX(), cell->fGetCentreY(), 0);
-      animations.push_back(std::make_unique<G_ANIMATION>(filled ? gBench->layout.yesTemplate : gBench->layout.noTemplate));
+      const G_ANIMATION& source = filled ? gBench->layout.yesTemplate : gBench->layout.noTemplate;
+      animations.push_back(std::make_unique<G_ANIMATION>(source));
       animations.back()->fGetTransform()->parent = &places[i];
       animations.back()->fPlay(0);
     }
