@@ -14,6 +14,4 @@ nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_eng
 foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()
-foreach(file windows.xml tutorial.xml)
-  nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/${file})
-endforeach()
+nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/tutorial.xml)
