@@ -11,6 +11,7 @@
 #include "engine/platform/posix/thread.h"
 #include "engine/platform/window.h"
 #include "engine/resources/repository.h"
+#include "engine/windows/window_manager.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
@@ -30,6 +31,9 @@ const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
 const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
 const char* const INVALID = "missing or invalid";
 const float MUSIC_GAP_SECONDS = 2.5f;
+const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
+// The windows loaded once the content is there, after the title's.
+const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
 
 // A step of the content load: its fault names the file.
 bool fStep(bool done, const std::string& file) {
@@ -104,33 +108,16 @@ bool gGame::fLoad() {
   if (!edition.leaderboard.empty()) fGetLeaderboardTable()->fLoad(edition.leaderboard.c_str());
   if (stopped() || !fStep(fLoadPacks(), PACKS_FILE)) return false;
   if (!fIsMobilePlatform() && (stopped() || !fStep(cursor.fLoad(CURSOR_FILE), CURSOR_FILE))) return false;
-  return !stopped() && fStep(fHasRoot(edition.scenes, ""), edition.scenes);
+  return !stopped() && fStep(fGetWindowManager()->fLoadScenes(edition.scenes), edition.scenes);
 }
 
-bool gGame::fLoadPacks() {
-  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(PACKS_FILE);
-  if (!document) return false;
-  for (pugi::xml_node child : document->document_element().children()) {
-    if (child.type() != pugi::node_element) continue;
-    auto pack = std::make_unique<GG_PACK_INFO>();
-    if (pack->fLoad(child, *fGetStringTable())) packs.push_back(std::move(pack));
-  }
-  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
-  return true;
-}
+bool gGame::fLoadPacks() { return packs.fLoad(PACKS_FILE, *fGetStringTable()); }
 
 GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
   auto* player = new GG_PLAYER(templatePlayer);
   player->fSetName(name);
   if (fGetPlayerList()->fAddPlayer(player)) return player;
   delete player;
-  return nullptr;
-}
-
-GG_PACK_INFO* gGame::fFindPack(int32_t id) const {
-  for (const auto& pack : packs) {
-    if (static_cast<uint16_t>(pack->fGetId()) == static_cast<uint16_t>(id)) return pack.get();
-  }
   return nullptr;
 }
 
@@ -145,6 +132,7 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
   if (player) fGetPlayerList()->fSelectPlayer(player);
+  fGetWindowManager()->fRefreshAll();
 }
 
 void gGame::fSavePlayers() {
@@ -158,6 +146,7 @@ void gGame::fShutdown() {
   fUnloadLevel();
   fReleaseLevelGraphics();
   fUnloadWindows();
+  fGetWindowManager()->fUnloadAll(true);
   fGetFontList()->fReleaseTextures();
   for (const char* group : {"music", "sounds"}) {
     fGetSoundBank()->fUnloadGroup(group);
@@ -179,13 +168,28 @@ void gGame::fReleaseLevelGraphics() {
 }
 
 bool gGame::fPreloadWindows() {
-  if (!fIsMobilePlatform()) cursor.fLoadTexture();
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  windows.fUnloadAll(false);
+  if (!fIsMobilePlatform()) {
+    cursor.fLoadTexture();
+    for (const char* name : TITLE_WINDOWS) windows.fLoadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) windows.fLoadWindow(name);
   return true;
 }
 
-bool gGame::fUnloadWindows() { return true; }
+bool gGame::fUnloadWindows() {
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  if (!fIsMobilePlatform()) {
+    for (const char* name : TITLE_WINDOWS) windows.fUnloadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) windows.fUnloadWindow(name);
+  return true;
+}
 
-void gGame::fOpenTitle() {}
+void gGame::fOpenTitle() {
+  for (const char* name : TITLE_WINDOWS) fGetWindowManager()->fOpenWindow(name, false);
+}
 
 void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
 
@@ -193,28 +197,33 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
+  fGetWindowManager()->fUpdate();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }
 
 int gGame::fDraw() {
   if (scene && scene->active) scene->fDraw();
+  fGetWindowManager()->fDraw();
   if (!fIsMobilePlatform()) cursor.fDraw();
   return 1;
 }
 
 int gGame::fOnKeyDown(int key) {
   if (scene) scene->fOnKeyDown(key);
+  fGetWindowManager()->fOnKeyDown(key);
   return 1;
 }
 
 int gGame::fOnKeyUp(int key) {
   if (scene) scene->fOnKeyUp(key);
+  fGetWindowManager()->fOnKeyUp(key);
   return 1;
 }
 
 int gGame::fOnMouseMove() {
   if (scene) scene->fOnMouseMove();
+  fGetWindowManager()->fOnMouseMove();
   return 1;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
 #include "engine/text/utf8.h"
+#include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_config.h"
 #include "game/app/game_player.h"
@@ -86,12 +87,16 @@ void fEndLoading() {
 
 }  // namespace
 
-int fGameMain(void*) {
+void fInstallGameCallbacks() {
   ZAN::zcGAME = ZAN::ZC_GAME::fGetGame();
   for (const GG_SLOT& entry : GAME_SLOTS) {
     delete *entry.slot;
     *entry.slot = ZAN::fCreateCallback(entry.function, nullptr, nullptr);
   }
+}
+
+int fGameMain(void*) {
+  fInstallGameCallbacks();
   if (ZAN::zcGAME->fStartUp("") < 0) {
     fOnAppShutdown(nullptr);
     return ZAN::RC_MAIN_FAILED;
@@ -134,6 +139,7 @@ int fRunLoadJob(ZAN::ZC_LOADER* loader) {
   theGame.fSetScene(gLevelScreen);
   theGame.fPreloadWindows();
   loader->fSetProgress(70);
+  fGetWindowManager()->fRefreshAll();
   theGame.fOpenTitle();
   loader->fSetProgress(100);
   return ZAN::RC_OK;
@@ -194,7 +200,10 @@ int fOnAppDeactivate(void*) {
   if (!theGame) return 0;
   if (gAppState == 0) return 1;
   fSetGroupVolumes(0.0f, 0.0f);
-  if (gLevelScreen && gLevelScreen->active && !gLevelScreen->paused) theGame->fPauseLevel();
+  if (gLevelScreen && gLevelScreen->active && !gLevelScreen->paused) {
+    theGame->fPauseLevel();
+    fGetWindowManager()->fOpenWindow("GP_Menu", false);
+  }
   theGame->fSavePlayers();
   return 0;
 }

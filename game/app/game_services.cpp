@@ -4,11 +4,13 @@
 #include "engine/objects/font_list.h"
 #include "engine/objects/leaderboard_table.h"
 #include "engine/objects/string_table.h"
+#include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_player.h"
 #include "game/app/player_list.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
+#include "game/app/window_factory.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ gStoreCatalogue* gStore = nullptr;
 ZAN::ZC_STRING_TABLE* gStringTable = nullptr;
 GG_PLAYER_LIST* gPlayers = nullptr;
 ZAN::ZC_FONT_LIST* gFontList = nullptr;
+ZAN::G_WINDOW_MANAGER* gWindows = nullptr;
 gTrophyList* gTrophies = nullptr;
 ZAN::ZC_LEADERBOARD_TABLE* gLeaderboardTable = nullptr;
 gGame* gTheGame = nullptr;
@@ -36,6 +39,7 @@ gStoreCatalogue* fGetStoreCatalogue() { return gStore; }
 ZAN::ZC_STRING_TABLE* fGetStringTable() { return gStringTable; }
 GG_PLAYER_LIST* fGetPlayerList() { return gPlayers; }
 ZAN::ZC_FONT_LIST* fGetFontList() { return gFontList; }
+ZAN::G_WINDOW_MANAGER* fGetWindowManager() { return gWindows; }
 gTrophyList* fGetTrophyList() { return gTrophies; }
 ZAN::ZC_LEADERBOARD_TABLE* fGetLeaderboardTable() { return gLeaderboardTable; }
 gGame* fGetGGame() { return gTheGame; }
@@ -47,6 +51,7 @@ void fCreateGameGlobals() {
   gStringTable = new ZAN::ZC_STRING_TABLE;
   gPlayers = new GG_PLAYER_LIST;
   gFontList = new ZAN::ZC_FONT_LIST;
+  gWindows = new ZAN::G_WINDOW_MANAGER(&fCreateGameWindow);
   gTrophies = new gTrophyList;
   gLeaderboardTable = new ZAN::ZC_LEADERBOARD_TABLE;
   gTheGame = new gGame;
@@ -59,6 +64,7 @@ void fDestroyGameGlobals() {
   fDelete(gStringTable);
   fDelete(gPlayers);
   fDelete(gFontList);
+  fDelete(gWindows);
   fDelete(gTrophies);
   fDelete(gLeaderboardTable);
   fDelete(gTheGame);

@@ -7,6 +7,7 @@ class ZC_SOUND_BANK;
 class ZC_STRING_TABLE;
 class ZC_FONT_LIST;
 class ZC_LEADERBOARD_TABLE;
+class G_WINDOW_MANAGER;
 }  // namespace ZAN
 
 namespace game {
@@ -25,6 +26,7 @@ gStoreCatalogue* fGetStoreCatalogue();
 ZAN::ZC_STRING_TABLE* fGetStringTable();
 GG_PLAYER_LIST* fGetPlayerList();
 ZAN::ZC_FONT_LIST* fGetFontList();
+ZAN::G_WINDOW_MANAGER* fGetWindowManager();
 gTrophyList* fGetTrophyList();
 ZAN::ZC_LEADERBOARD_TABLE* fGetLeaderboardTable();
 gGame* fGetGGame();

@@ -10,12 +10,17 @@
 #include "engine/render/renderer.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game_services.h"
 
 namespace game {
 
 namespace {
 
 const uint32_t FADED_SPLASH = 0x00FFFFFF;
+const char* const FADE_WINDOW = "Fade_Transition";
+
+void fStubLoaderFadeOpened(void* screen) { static_cast<G_LOADER_SCREEN*>(screen)->fOnFadeOpened(); }
 
 void fDrawIfShown(ZAN::G_SPRITE& sprite) {
   if (sprite.fHasTexture()) sprite.fDraw();
@@ -118,12 +123,17 @@ void G_LOADER_SCREEN::fStopJob() {
 void G_LOADER_SCREEN::fUpdate() {
   animation.fUpdate();
   animators.fUpdate();
-  if (!fHasSplashLeft()) return;
+  if (!fHasSplashLeft()) {
+    // The job fills the windows: they are the main thread's once it ended.
+    if (fJobEnded()) fGetWindowManager()->fUpdate();
+    return;
+  }
   splashTime += ZAN::zcFRAME_DELTA.load(std::memory_order_relaxed);
   if (splashTime >= timePerSplash) fNextSplash();
 }
 
 void G_LOADER_SCREEN::fDraw() {
+  if (!fHasSplashLeft() && fJobEnded()) fGetWindowManager()->fDraw();
   fDrawIfShown(background);
   fDrawIfShown(logo);
   fDrawIfShown(animation);
@@ -141,13 +151,21 @@ void G_LOADER_SCREEN::fDraw() {
 }
 
 bool G_LOADER_SCREEN::fIsFinished() {
-  if (!finished && !fHasSplashLeft() && fJobEnded() && fGetProgress() >= 100) finished = true;
+  if (!finished && !fHasSplashLeft() && fJobEnded() && fGetProgress() >= 100) {
+    ZAN::G_WINDOW* fade = fGetWindowManager()->fOpenWindow(FADE_WINDOW, false);
+    if (!fade) return true;
+    fade->fSetCallback(ZAN::WCB_OPENED, this, &fStubLoaderFadeOpened);
+  }
   return finished;
 }
 
 void G_LOADER_SCREEN::fSkipSplash() { fNextSplash(); }
 
-void G_LOADER_SCREEN::fOnFadeOpened() { finished = true; }
+void G_LOADER_SCREEN::fOnFadeOpened() {
+  finished = true;
+  if (ZAN::G_WINDOW* fade = fGetWindowManager()->fCloseWindow(FADE_WINDOW, false))
+    fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+}
 
 void G_LOADER_SCREEN::fNextSplash() {
   splashTime = 0.0f;

@@ -1,6 +1,7 @@
-// The authored windows as the game makes them: each window of the list is
-// built by the window factory, finds every image and font it names and
-// shows a text for every key it holds.
+// The authored windows as the game makes them: each window of the list of
+// an engine class is built by the window factory, finds every image and
+// font it names and shows a text for every key it holds. The game's own
+// classes are the game factory's.
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,9 @@ TEST(ContentWindows, EachListedWindowIsMadeWithItsArtFontsAndTexts) {
       pugi::xml_document* file = repository.fGetXml(child.attribute("file").as_string());
       ASSERT_NE(file, nullptr) << child.attribute("file").as_string();
       const std::string name = file->document_element().attribute("_name").as_string();
+      const std::string type = file->document_element().attribute("_type").as_string();
       repository.fReleaseXml(file);
+      if (!type.starts_with("G_WINDOW_")) continue;
       G_WINDOW* window = manager.fLoadWindow(name);
       ASSERT_NE(window, nullptr) << name << " is made by the factory";
       ++windows;

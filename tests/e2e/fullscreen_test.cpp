@@ -64,7 +64,7 @@ TEST_F(HostFullScreen, SceneIsScaledIntoTheMiddleAndClicksReachTheirLogicalPoint
   for (const Case& c : cases) {
     ASSERT_TRUE(fXdotool({"mousemove", std::to_string(c.desktopX), std::to_string(c.desktopY), "click", "1"}));
     const std::string expected = "click " + std::to_string(c.logicalX) + " " + std::to_string(c.logicalY) + "\n";
-    EXPECT_TRUE(host->fWaitForOutput(expected, 5000)) << c.desktopX << "," << c.desktopY << "\n" << host->fOutput();
+    EXPECT_TRUE(host->fWaitForOutput(expected, kWindowBoundMs)) << c.desktopX << "," << c.desktopY << "\n" << host->fOutput();
     ++seen;
     EXPECT_EQ(fReadLines(host->fOutput(), "click").size(), seen) << "one press, one click";
   }

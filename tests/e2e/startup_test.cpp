@@ -18,7 +18,7 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   std::unique_ptr<ZC_PROGRAM> host = fStartHost();
   // The warning is owned by the game's window, which is up by then.
   ZS_X_WINDOW box;
-  ASSERT_TRUE(fWaitForWindow("Warning", box, 10000)) << host->fOutput();
+  ASSERT_TRUE(fWaitForWindow("Warning", box)) << host->fOutput();
   ZS_X_WINDOW window;
   ASSERT_TRUE(fWaitForWindow(ZC_HOST_SCENE::TITLE, window, 0));
   std::string owner;
