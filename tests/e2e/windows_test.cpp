@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kTitle = "Nonogram windows";
 constexpr uint32_t kClear = 0x444444;
 
-class WindowsOnScreen : public ZC_HOST_TEST {
+class HostWindows : public ZC_HOST_TEST {
  protected:
   // The windows host on the built data tree, opening that window.
   std::unique_ptr<ZC_PROGRAM> fStartWindowsHost(const std::string& window) {
@@ -39,7 +39,7 @@ class WindowsOnScreen : public ZC_HOST_TEST {
   }
 };
 
-TEST_F(WindowsOnScreen, ExitQuestionSlidesInAndAnswersYesWithTheButtonSound) {
+TEST_F(HostWindows, ExitQuestionSlidesInAndAnswersYesWithTheButtonSound) {
   std::unique_ptr<ZC_PROGRAM> host = fStartWindowsHost("Confirm_Exit");
   const ZS_X_WINDOW window = fWaitUntilOpened(*host, "Confirm_Exit");
   const int cx = window.x + 512, cy = window.y + 384;
@@ -79,7 +79,7 @@ TEST_F(WindowsOnScreen, ExitQuestionSlidesInAndAnswersYesWithTheButtonSound) {
   EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
 }
 
-TEST_F(WindowsOnScreen, FadeCoversTheScreenInBlack) {
+TEST_F(HostWindows, FadeCoversTheScreenInBlack) {
   std::unique_ptr<ZC_PROGRAM> host = fStartWindowsHost("Fade_Transition");
   const ZS_X_WINDOW window = fWaitUntilOpened(*host, "Fade_Transition");
   const auto black = [&](const ZS_IMAGE& image) {
