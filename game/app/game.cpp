@@ -111,30 +111,13 @@ bool gGame::fLoad() {
   return !stopped() && fStep(fGetWindowManager()->fLoadScenes(edition.scenes), edition.scenes);
 }
 
-bool gGame::fLoadPacks() {
-  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(PACKS_FILE);
-  if (!document) return false;
-  for (pugi::xml_node child : document->document_element().children()) {
-    if (child.type() != pugi::node_element) continue;
-    auto pack = std::make_unique<GG_PACK_INFO>();
-    if (pack->fLoad(child, *fGetStringTable())) packs.push_back(std::move(pack));
-  }
-  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
-  return true;
-}
+bool gGame::fLoadPacks() { return packs.fLoad(PACKS_FILE, *fGetStringTable()); }
 
 GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
   auto* player = new GG_PLAYER(templatePlayer);
   player->fSetName(name);
   if (fGetPlayerList()->fAddPlayer(player)) return player;
   delete player;
-  return nullptr;
-}
-
-GG_PACK_INFO* gGame::fFindPack(int32_t id) const {
-  for (const auto& pack : packs) {
-    if (static_cast<uint16_t>(pack->fGetId()) == static_cast<uint16_t>(id)) return pack.get();
-  }
   return nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/objects/cursor.h"
 #include "game/app/game_player.h"
-#include "game/app/pack_info.h"
+#include "game/app/pack_list.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -43,7 +43,7 @@ class gGame {
   void fSelectPlayer(GG_PLAYER* player);
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
-  GG_PACK_INFO* fFindPack(int32_t id) const;
+  GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -76,7 +76,7 @@ class gGame {
  private:
   ZAN::ZC_CURSOR cursor;
   GG_PLAYER templatePlayer;
-  std::vector<std::unique_ptr<GG_PACK_INFO>> packs;
+  GG_PACK_LIST packs;
   ZAN::G_GAMEPLAY* scene = nullptr;
   bool savingAllowed = false;
 };

@@ -87,12 +87,16 @@ void fEndLoading() {
 
 }  // namespace
 
-int fGameMain(void*) {
+void fInstallGameCallbacks() {
   ZAN::zcGAME = ZAN::ZC_GAME::fGetGame();
   for (const GG_SLOT& entry : GAME_SLOTS) {
     delete *entry.slot;
     *entry.slot = ZAN::fCreateCallback(entry.function, nullptr, nullptr);
   }
+}
+
+int fGameMain(void*) {
+  fInstallGameCallbacks();
   if (ZAN::zcGAME->fStartUp("") < 0) {
     fOnAppShutdown(nullptr);
     return ZAN::RC_MAIN_FAILED;

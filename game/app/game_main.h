@@ -22,6 +22,8 @@ extern ZAN::G_GAMEPLAY* gLevelScreen;
 // 100500 after the frame loop; -100500 when start-up or loading failed
 // (the player was told what failed).
 int fGameMain(void*);
+// zcGAME and the ten slots, as the main function sets them first.
+void fInstallGameCallbacks();
 
 int fOnAppUpdate(void*);
 int fOnAppFrame(void*);

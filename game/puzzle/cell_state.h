@@ -5,13 +5,12 @@
 namespace game {
 
 // What a cell holds as its solution and what it shows; the level file's cell
-// types use the same codes.
-enum GG_CELL_STATE : int32_t {
-  GG_CELL_FILLED = 100,
-  GG_CELL_EMPTY = 101,
-  GG_CELL_CLOSED = 102,
-  GG_CELL_LOCKED = 103,
-};
+// types use the same codes, and any other type is kept as it is.
+using GG_CELL_STATE = int32_t;
+inline constexpr GG_CELL_STATE GG_CELL_FILLED = 100;
+inline constexpr GG_CELL_STATE GG_CELL_EMPTY = 101;
+inline constexpr GG_CELL_STATE GG_CELL_CLOSED = 102;
+inline constexpr GG_CELL_STATE GG_CELL_LOCKED = 103;
 
 // A cell's place in the grid; (-1, -1) stands for none.
 struct GG_GRID_POSITION {
