@@ -139,7 +139,9 @@ TEST_F(PlayerListDamage, EveryCutKeepsTheRecordsWhollyBeforeIt) {
     EXPECT_EQ(list->fGetPlayerNames(), std::vector<std::wstring>(names.begin(), names.begin() + whole));
     // Only the missing terminator leaves every record whole, and says nothing.
     EXPECT_EQ(list->fGetNotices().fHasDamage(), whole < 3);
-    if (whole < 3) EXPECT_EQ(folder.fRead("players.save.damaged"), fixture.substr(0, cut));
+    if (whole < 3) {
+      EXPECT_EQ(folder.fRead("players.save.damaged"), fixture.substr(0, cut));
+    }
   }
 }
 
