@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
 #include "engine/resources/resource.h"
@@ -141,20 +142,6 @@ void BM_UnzipPipesEveryEntry(benchmark::State& state) {
 BENCHMARK(BM_RepositoryReadsEveryEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_UnzipPipesEveryEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
-// Prints as usual and keeps each benchmark's time per iteration.
-class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (!run.error_occurred && run.iterations > 0)
-        times[run.run_name.function_name + "/" + run.run_name.args] =
-            run.real_accumulated_time / static_cast<double>(run.iterations);
-    }
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,7 +150,7 @@ int main(int argc, char** argv) {
   gFolder = mkdtemp(pattern.data());
   fs::create_directories(fs::path(gFolder) / "Resources");
   for (const ZS_ARCHIVE& archive : kArchives) fMakeArchive(archive);
-  ZC_RATIO_REPORTER reporter;
+  bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (size_t i = 0; i < std::size(kArchives); ++i) {
     const double ours = reporter.times["BM_RepositoryReadsEveryEntry/" + std::to_string(i)];

@@ -132,7 +132,8 @@ bool fCheckLevel(pugi::xml_node root, GG_LEVEL_GEOMETRY& geometry, pugi::xml_nod
     (axis == 0 ? g.pixelSize.x : g.pixelSize.y) = static_cast<int32_t>(size);
   }
   // Integer halving, as every other size of the grid is an integer.
-  g.origin.fSet(g.position.x - static_cast<float>(g.pixelSize.x / 2), g.position.y - static_cast<float>(g.pixelSize.y / 2));
+  g.origin.fSet(g.position.x - static_cast<float>(g.pixelSize.x / 2),
+                g.position.y - static_cast<float>(g.pixelSize.y / 2));
   g.gridOrigin.fSet(g.origin.x - static_cast<float>(g.shiftBlock.x), g.origin.y - static_cast<float>(g.shiftBlock.y));
   // Every cell corner is taken to an int: the area, its gaps and one cell
   // more on each side must stay inside that range.

@@ -63,8 +63,6 @@ class GG_PROCESS {
   // end animation as it passes; `finish` fires when it has crossed. The
   // wave's duration in seconds.
   float fStartEndWave(float speed, const ZAN::ZS_CALLBACK& finish);
-  // Whether the wave's segment has reached the cell.
-  bool fIsReachedByWave(const GG_ELEMENT& cell) const;
 
   int fUpdate();
   void fDraw();
@@ -83,6 +81,9 @@ class GG_PROCESS {
   static constexpr float kDefaultWaveSpeed = 1.5f;
 
  private:
+  // Whether the wave's segment has reached the cell.
+  bool fIsReachedByWave(const GG_ELEMENT& cell) const;
+
   uint8_t endWaveOn = 0;
   GG_GRID_OWNER* owner;
   GG_CELLS cells;

@@ -68,6 +68,12 @@ TEST_F(HostFullScreen, SceneIsScaledIntoTheMiddleAndClicksReachTheirLogicalPoint
     ++seen;
     EXPECT_EQ(fReadLines(host->fOutput(), "click").size(), seen) << "one press, one click";
   }
+  // The harness's clicks at logical points land on those points.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kSpriteX, kSpriteY}, std::pair{1023, 767}}) {
+    ASSERT_TRUE(fClickAt(window, x, y));
+    const std::string expected = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    EXPECT_TRUE(host->fWaitForOutput(expected, kWindowBoundMs)) << x << "," << y << "\n" << host->fOutput();
+  }
   EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
 }
 

@@ -12,6 +12,7 @@
 #include "support/image.h"
 #include "support/message_box.h"
 #include "support/wait.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 namespace ZAN::test {

@@ -22,15 +22,19 @@ struct ZS_IMAGE {
   int fCount(int left, int top, int right, int bottom, uint32_t color, int tolerance = 0) const;
 };
 
-// False when the file cannot be read or decoded.
+// An image file (PNG and the like) read into memory; false when it cannot
+// be read or decoded.
 bool fReadImage(const std::string& path, ZS_IMAGE& image);
+// The image as a PNG at the path.
+bool fWriteImage(const std::string& path, const ZS_IMAGE& image);
 // The colour of one pixel, "RRGGBB" in upper case (readable in a failure);
 // empty outside the image.
 std::string fPixelColor(const ZS_IMAGE& image, int x, int y);
 
-// A PNG of the whole screen, kept at the path.
-bool fScreenshot(const std::string& path);
-// The same, read into the image.
+// The whole screen of the X server that DISPLAY names, read from the
+// server itself.
+bool fGrabScreen(ZS_IMAGE& image);
+// The same, also kept as a PNG at the path.
 bool fScreenshot(const std::string& path, ZS_IMAGE& image);
 // Takes screenshots to the path until the condition holds for one or the
 // timeout passes; false then. The image is the last one taken.

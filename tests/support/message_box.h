@@ -13,6 +13,10 @@ namespace ZAN::test {
 
 class ZC_WATCHDOG;
 
+// The caption of the box the engine shows when it finds no sound device;
+// start-up waits until it is dismissed.
+inline constexpr const char* kNoSoundWarning = "Warning";
+
 // Finds the box with the title, gives it the focus and presses Return until
 // it is gone, as a user would. False when no such box came or it would not
 // go within the timeout.

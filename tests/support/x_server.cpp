@@ -1,6 +1,7 @@
 #include "support/x_server.h"
 
 #include "support/wait.h"
+#include "support/x_connection.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -10,32 +11,16 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <cstring>
 
 namespace ZAN::test {
 
 namespace {
 
-bool fIsViewable(const std::string& id) {
-  std::string info;
-  return fRunProgram({"xwininfo", "-id", id}, &info) == 0 &&
-         info.find("Map State: IsViewable") != std::string::npos;
-}
-
-// One line of "xwininfo -root -children":
-//      0x200006 "Title": ("class" "class")  1024x768+448+156  +448+156
-// Windows without a name have no quoted title and are left out.
-bool fParseWindowLine(const std::string& text, ZS_X_WINDOW& window) {
-  const size_t idStart = text.find("0x");
-  const size_t titleStart = text.find(" \"", idStart);
-  if (idStart == std::string::npos || titleStart == std::string::npos) return false;
-  const size_t titleEnd = text.find("\": (", titleStart + 2);
-  const size_t classEnd = titleEnd == std::string::npos ? titleEnd : text.find(")  ", titleEnd);
-  if (classEnd == std::string::npos) return false;
-  window.id = text.substr(idStart, titleStart - idStart);
-  window.title = text.substr(titleStart + 2, titleEnd - titleStart - 2);
-  return std::sscanf(text.c_str() + classEnd + 1, " %dx%d+%d+%d", &window.width, &window.height,
-                     &window.x, &window.y) == 4;
+std::string fWindowId(xcb_window_t window) {
+  char id[16];
+  std::snprintf(id, sizeof id, "0x%x", window);
+  return id;
 }
 
 }  // namespace
@@ -106,14 +91,36 @@ ZC_X_SERVER::~ZC_X_SERVER() {
 
 std::vector<ZS_X_WINDOW> fListWindows() {
   std::vector<ZS_X_WINDOW> windows;
-  std::string listing;
-  if (fRunProgram({"xwininfo", "-root", "-children"}, &listing) != 0) return windows;
-  std::istringstream lines(listing);
-  std::string text;
-  while (std::getline(lines, text)) {
+  ZC_X_CONNECTION x(kHelperBoundMs);
+  if (!x.fIsOpen()) return windows;
+  xcb_connection_t* connection = x.fGet();
+  const auto tree = x.fReply<xcb_query_tree_reply_t>(
+      xcb_query_tree(connection, x.fScreen()->root).sequence, "the list of windows");
+  if (!tree) return windows;
+  const xcb_atom_t netName = x.fAtom("_NET_WM_NAME"), netPid = x.fAtom("_NET_WM_PID");
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
     ZS_X_WINDOW window;
-    if (!fParseWindowLine(text, window)) continue;
-    window.viewable = fIsViewable(window.id);
+    window.id = fWindowId(children[i]);
+    window.title = x.fProperty(children[i], netName);
+    if (window.title.empty()) window.title = x.fProperty(children[i], XCB_ATOM_WM_NAME);
+    // Windows without a name are the server's and toolkits' own.
+    if (window.title.empty()) continue;
+    const auto attributes = x.fReply<xcb_get_window_attributes_reply_t>(
+        xcb_get_window_attributes(connection, children[i]).sequence, "a window's attributes");
+    const auto geometry =
+        x.fReply<xcb_get_geometry_reply_t>(xcb_get_geometry(connection, children[i]).sequence, "a window's geometry");
+    // Gone meanwhile.
+    if (!attributes || !geometry) continue;
+    window.viewable = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    window.x = geometry->x;
+    window.y = geometry->y;
+    window.width = geometry->width;
+    window.height = geometry->height;
+    const std::string pid = x.fProperty(children[i], netPid);
+    uint32_t number = 0;
+    if (pid.size() == sizeof number) std::memcpy(&number, pid.data(), sizeof number);
+    window.pid = static_cast<pid_t>(number);
     windows.push_back(window);
   }
   return windows;
@@ -144,15 +151,8 @@ bool fWaitForNoWindow(const std::string& title, int timeoutMs) {
 }
 
 std::string fRootWindow() {
-  std::string info;
-  fRunProgram({"xwininfo", "-root"}, &info);
-  const std::string label = "Window id: ";
-  const size_t start = info.find(label);
-  if (start == std::string::npos) return {};
-  std::istringstream rest(info.substr(start + label.size()));
-  std::string id;
-  rest >> id;
-  return id;
+  ZC_X_CONNECTION x(kHelperBoundMs);
+  return x.fIsOpen() ? fWindowId(x.fScreen()->root) : std::string();
 }
 
 bool fXdotool(const std::vector<std::string>& arguments) {

@@ -46,6 +46,7 @@ struct ZS_X_WINDOW {
   int width = 0;
   int height = 0;
   bool viewable = false;
+  pid_t pid = 0;  // of the program that made it, when it says (_NET_WM_PID)
 };
 
 std::vector<ZS_X_WINDOW> fListWindows();

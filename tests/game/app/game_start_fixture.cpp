@@ -110,11 +110,10 @@ void GG_GAME_START_TEST::fRepackGroup(const std::string& group, const std::strin
   const std::string staging = start.fPath() + "/repack/" + group;
   fs::create_directories(staging);
   std::vector<std::string> arguments = {ZIPPACK, "--password-file", PASSWORD_FILE, "--output", fTreePath(group)};
-  for (const fs::directory_entry& entry : fs::directory_iterator(fGroupFolder(group))) {
-    const std::string name = entry.path().filename().string();
-    if (name == removed) continue;
-    fs::copy_file(entry.path(), staging + "/" + name, fs::copy_options::overwrite_existing);
-  }
+  // A second repack of the group keeps what the first changed.
+  for (const fs::directory_entry& entry : fs::directory_iterator(fGroupFolder(group)))
+    fs::copy_file(entry.path(), staging + "/" + entry.path().filename().string(), fs::copy_options::skip_existing);
+  if (!removed.empty()) fs::remove(staging + "/" + removed);
   for (const auto& [name, text] : added) start.fWrite("repack/" + group + "/" + name, text);
   for (const fs::directory_entry& entry : fs::directory_iterator(staging)) arguments.push_back(entry.path().string());
   fs::remove(fTreePath(group));

@@ -32,7 +32,8 @@ class GG_GAME_START_TEST : public ::testing::Test {
   // Rewrites a loose or "data" file of the tree.
   void fWriteTreeFile(const std::string& relative, const std::string& text) const;
   // Replaces a protected group's archive by one of the built group's files
-  // less `removed`, plus the `added` entries (name, text).
+  // less `removed`, plus the `added` entries (name, text); a later call
+  // for the group keeps the earlier calls' changes.
   void fRepackGroup(const std::string& group, const std::string& removed,
                     const std::vector<std::pair<std::string, std::string>>& added = {});
   // The built group's copy of an entry, to change before repacking.

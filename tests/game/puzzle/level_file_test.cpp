@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ TEST_F(LevelFileTest, TenByFifteenPlacesColumnsAcrossTheBlockGap) {
   EXPECT_FLOAT_EQ(grid->fGetCell(5, 0)->fGetCentreY() - origin.y, 114);
   EXPECT_FLOAT_EQ(grid->fGetCell(14, 9)->fGetCentreY() - origin.y, 12 + 14 * 20 + 2 * 2);
   // Top-left corners are the centres less half a cell, truncated.
-  EXPECT_EQ(grid->fGetCell(0, 5)->fGetTopLeft(), ZS_POINT(static_cast<int>(origin.x) + 104, static_cast<int>(origin.y) + 2));
+  EXPECT_EQ(grid->fGetCell(0, 5)->fGetTopLeft(),
+            ZS_POINT(static_cast<int>(origin.x) + 104, static_cast<int>(origin.y) + 2));
+  // The end wave sweeps the larger side, 308 pixels.
+  EXPECT_FLOAT_EQ(grid->fStartEndWave(308, ZAN::ZS_CALLBACK(nullptr, "", nullptr)), std::sqrt(2.0f));
 }
 
 TEST_F(LevelFileTest, OddPixelSizesHalveAsIntegers) {
@@ -158,7 +162,8 @@ std::vector<MALFORMED> fMalformedLevels() {
        "no block sprite"},
       {"no selection sprite", fReplaced(plus, "<selection><FILE>levels t_sel.png</FILE></selection>", ""),
        "no selection sprite"},
-      {"no selection_yes sprite", fReplaced(plus, "<selection_yes><FILE>levels t_sel_yes.png</FILE></selection_yes>", ""),
+      {"no selection_yes sprite",
+       fReplaced(plus, "<selection_yes><FILE>levels t_sel_yes.png</FILE></selection_yes>", ""),
        "no selection_yes sprite"},
       {"no selection_no sprite", fReplaced(plus, "<selection_no><FILE>levels t_sel_no.png</FILE></selection_no>", ""),
        "no selection_no sprite"},

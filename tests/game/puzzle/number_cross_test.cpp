@@ -102,7 +102,9 @@ TEST(CrossingOut, ExamplesCrossWhatTheOpenedCellsSettle) {
       {"no room after the run: nothing beyond the last column", "##...##", {{"56", "01"}}},
       {"no room before the run: first column", "#...#.#", {{"0", "100"}}},
       {"no room before the run: second column", ".##..##.", {{"12", "10"}}},
-      {"a crossed neighbour crosses a settled clue, guessed or not", "#...#.#", {{"0", "100"}, {"4", "110"}, {"6", "111"}}},
+      {"a crossed neighbour crosses a settled clue, guessed or not",
+       "#...#.#",
+       {{"0", "100"}, {"4", "110"}, {"6", "111"}}},
       {"room on both sides keeps it", "..##...##...", {{"78", "00"}}},
       {"a shorter neighbour with no room on one side", "#.##....##", {{"23", "010"}}},
   };

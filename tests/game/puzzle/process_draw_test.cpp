@@ -17,7 +17,9 @@ class GridDrawTest : public GG_PUZZLE_TEST {
  protected:
   void SetUp() override {
     GG_PUZZLE_TEST::SetUp();
-    for (const char* image : {"yes.png", "no.png", "lock.png", "end.png"}) fWriteImage(std::string("levels/") + image, 20, 20);
+    for (const char* image : {"yes.png", "no.png", "lock.png", "end.png"}) {
+      fWriteImage(std::string("levels/") + image, 20, 20);
+    }
     ASSERT_TRUE(fStart({"#.+", "#.."}));
     layout->yesTemplate = ZAN::G_ANIMATION("levels yes.png");
     layout->noTemplate = ZAN::G_ANIMATION("levels no.png");

@@ -17,6 +17,7 @@
 #include "engine/platform/window.h"
 #include "support/image.h"
 #include "support/message_box.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 // The real window on a private X server of 1920 x 1080, driven by xdotool.
@@ -210,8 +211,7 @@ TEST_F(XWindowTest, FullScreenCoversTheDesktopAndMapsTheMouseIntoTheImage) {
 }
 
 TEST_F(XWindowTest, KeysTypingAndClicksReachTheSlots) {
-  ASSERT_TRUE(test::fFocusWindow(shown.id));
-  ASSERT_TRUE(test::fXdotool({"key", "a", "shift+b", "shift+1", "Escape", "alt+c"}));
+  ASSERT_TRUE(test::fPressKeys(shown, {"a", "shift+b", "shift+1", "Escape", "alt+c"}));
   ASSERT_TRUE(test::fXdotool({"mousemove", "600", "400", "click", "1", "click", "3", "click", "2"}));
   ASSERT_TRUE(fPumpUntil([] { return gUps.size() >= 10; }));
 
