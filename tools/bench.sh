@@ -21,4 +21,4 @@ for program in "${programs[@]}"; do
   echo "== $(basename "$program")" >>"$log"
   "$program" --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true >>"$log" 2>&1
 done
-grep -F "(aim " "$log"
+grep -F "(aim" "$log"

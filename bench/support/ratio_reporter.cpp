@@ -29,14 +29,16 @@ void ZC_RATIO_REPORTER::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
     if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations <= 0) continue;
     const std::string& args = run.run_name.args;
-    seconds[run.run_name.function_name + (args.empty() ? "" : "/" + args)].push_back(
-        run.real_accumulated_time / static_cast<double>(run.iterations));
+    const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+    const double iterations = static_cast<double>(run.iterations);
+    seconds[name].push_back(run.real_accumulated_time / iterations);
+    cpuSeconds[name].push_back(run.cpu_accumulated_time / iterations);
   }
 }
 
-double ZC_RATIO_REPORTER::fSeconds(const std::string& name) const {
-  const auto found = seconds.find(name);
-  if (found == seconds.end() || found->second.empty()) return 0;
+double ZC_RATIO_REPORTER::fMedian(const ZT_TIMES& times, const std::string& name) {
+  const auto found = times.find(name);
+  if (found == times.end() || found->second.empty()) return 0;
   std::vector<double> sorted = found->second;
   std::sort(sorted.begin(), sorted.end());
   const size_t middle = sorted.size() / 2;

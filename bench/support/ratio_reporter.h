@@ -17,18 +17,23 @@ struct ZS_RATIO {
   double aim;
 };
 
-// Prints the runs as usual and keeps each benchmark's real time per
+// Prints the runs as usual and keeps each benchmark's real and CPU time per
 // iteration; with repetitions the median of them counts.
 class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
   // Seconds per iteration, or 0 when the benchmark did not run.
-  double fSeconds(const std::string& name) const;
+  double fSeconds(const std::string& name) const { return fMedian(seconds, name); }
+  double fCpuSeconds(const std::string& name) const { return fMedian(cpuSeconds, name); }
   // "what: 8.72 ns / 1.80 ns = 4.84 (aim 4.00)"; nothing when a side is missing.
   void fPrintRatio(const ZS_RATIO& ratio) const;
 
  private:
-  std::map<std::string, std::vector<double>> seconds;
+  using ZT_TIMES = std::map<std::string, std::vector<double>>;
+  static double fMedian(const ZT_TIMES& times, const std::string& name);
+
+  ZT_TIMES seconds;
+  ZT_TIMES cpuSeconds;
 };
 
 // Runs the program's benchmarks through the reporter and prints its ratios.

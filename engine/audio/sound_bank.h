@@ -41,6 +41,8 @@ class ZC_SOUND_GROUP {
 
   // Volume in percent; turns every sound that is playing at once.
   void fSetVolume(float percent);
+  // The gain: percent / 100.
+  float fGetGain() const { return volume; }
   ZS_SOUND_ENTRY* fFind(const std::string& name);
 
   // -1 for an absent name or an entry without sound; 1 otherwise, also when

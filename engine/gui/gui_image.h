@@ -1,12 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/gui/gui_object.h"
-#include "engine/gui/hit_area.h"
-#include "engine/objects/hot_spot.h"
-#include "engine/objects/quad_sprite.h"
+#include "engine/gui/gui_strip.h"
 
 namespace ZAN {
 
@@ -18,7 +15,6 @@ class ZC_GUI_IMAGE : public ZC_GUI_OBJECT {
   ZC_GUI_IMAGE(int id, const std::string& textureName);
   // Built at once on that texture, which the image does not own.
   ZC_GUI_IMAGE(int id, ZS_TEXTURE* texture);
-  ~ZC_GUI_IMAGE() override;
 
   // The hot spot of the sprite when it is next built.
   void fSetAnchor(int code) { anchor = code; }
@@ -35,24 +31,20 @@ class ZC_GUI_IMAGE : public ZC_GUI_OBJECT {
   void fDraw() override;
   // Sizes the sprite (the hit area keeps its size); nothing before it exists.
   void fSetSize(int width, int height) override;
-  float fGetWidth() const override { return sprite ? sprite->fGetWidth() : 0.0f; }
-  float fGetHeight() const override { return sprite ? sprite->fGetHeight() : 0.0f; }
+  float fGetWidth() const override { return picture.fGetWidth(); }
+  float fGetHeight() const override { return picture.fGetHeight(); }
   void fLoadResources() override;
   void fReleaseResources() override;
 
-  const std::string& fGetTextureName() const { return textureName; }
+  const std::string& fGetTextureName() const { return picture.fGetTextureName(); }
   int fGetAnchor() const { return anchor; }
-  const ZC_QUAD_SPRITE* fGetSprite() const { return sprite.get(); }
+  const ZC_QUAD_SPRITE* fGetSprite() const { return picture.fGetSprite(); }
 
  private:
-  void fBuild(ZS_TEXTURE* texture);
   ZS_GUI_EVENT_RECORD* fReportIfHit(int event);
 
-  std::string textureName;
   int anchor = HS_MID;
-  std::unique_ptr<ZC_QUAD_SPRITE> sprite;
-  std::unique_ptr<ZS_HIT_AREA> hitArea;
-  bool built = false;
+  ZC_GUI_STRIP picture;
 };
 
 }  // namespace ZAN

@@ -2,21 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/platform/input.h"
+#include "engine/gui/gui_input.h"
 
 namespace ZAN {
 
-namespace {
-
-// Widgets made while no input state exists read the pointer at (0, 0).
-const ZS_POINT kNoPointer;
-
-const ZS_POINT& fPointer() { return zcMOUSE_POSITION != nullptr ? *zcMOUSE_POSITION : kNoPointer; }
-
-}  // namespace
+const ZS_POINT& fGuiPointer() {
+  static const ZS_POINT noPointer;
+  return zcMOUSE_POSITION != nullptr ? *zcMOUSE_POSITION : noPointer;
+}
 
 ZC_GUI_OBJECT::ZC_GUI_OBJECT(int id)
-    : transform(std::make_unique<ZS_TRANSFORM3>()), mouseX(&fPointer().x), mouseY(&fPointer().y) {
+    : transform(std::make_unique<ZS_TRANSFORM3>()), mouseX(&fGuiPointer().x), mouseY(&fGuiPointer().y) {
   record.id = static_cast<uint32_t>(id);
 }
 

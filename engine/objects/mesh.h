@@ -66,6 +66,8 @@ class ZC_MESH {
   void fCopyTransform(const ZS_TRANSFORM3& source);
 
   const ZS_GEOMETRY& fGetGeometry() const { return geometry; }
+  // The vertex list colour animators act on.
+  ZS_GEOMETRY& fGetGeometry() { return geometry; }
   const ZS_RENDER_STATE& fGetRenderState() const { return renderState; }
   ZS_RENDER_STATE& fGetRenderState() { return renderState; }
 

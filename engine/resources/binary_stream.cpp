@@ -12,21 +12,27 @@ namespace ZAN {
 
 ZC_BINARY_STREAM::~ZC_BINARY_STREAM() { fClose(); }
 
-bool ZC_BINARY_STREAM::fOpen(const std::string& path) {
-  fClose();
-  file = posix::fOpenReadWrite(path.c_str());
+bool ZC_BINARY_STREAM::fTake(FILE* opened) {
+  file = opened;
   open = file != nullptr;
   eof = failed = writing = false;
   return open;
 }
 
+bool ZC_BINARY_STREAM::fOpen(const std::string& path) {
+  fClose();
+  return fTake(posix::fOpenReadWrite(path.c_str()));
+}
+
+bool ZC_BINARY_STREAM::fOpenForReading(const std::string& path) {
+  fClose();
+  return fTake(posix::fOpenForReading(path.c_str()));
+}
+
 bool ZC_BINARY_STREAM::fOpenReplace(const std::string& path) {
   fClose();
   const std::string temporary = path + ".tmp";
-  file = posix::fOpenForRewrite(temporary.c_str());
-  open = file != nullptr;
-  eof = failed = writing = false;
-  if (open) {
+  if (fTake(posix::fOpenForRewrite(temporary.c_str()))) {
     replaceTarget = path;
     temporaryPath = temporary;
   }

@@ -26,6 +26,9 @@ class ZC_BINARY_STREAM {
   // Opens the file for reading and writing at its start, creating it empty
   // only when it does not exist.
   bool fOpen(const std::string& path);
+  // Opens an existing file for reading only, so that a file the user may
+  // not write is still read; writes to it fail.
+  bool fOpenForReading(const std::string& path);
   // Opens a new, empty temporary file to be put in place of the path.
   bool fOpenReplace(const std::string& path);
   // Flushes the file to the disk and closes it; a replacement is then put
@@ -68,6 +71,8 @@ class ZC_BINARY_STREAM {
   void fReadBytes(void* bytes, size_t count);
 
  private:
+  // Starts on a newly opened file (or none); true when there is one.
+  bool fTake(FILE* opened);
   template <typename T>
   void fWriteValue(T value);
   template <typename T>

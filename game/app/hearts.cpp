@@ -71,17 +71,26 @@ bool GG_HEARTS::fUpdate() {
       countdown = static_cast<double>(int64_t(secondsPerHeart) - elapsed);
       return true;
     }
-    ++count;
-    pending.pop_front();
+    fCompleteRefill();
   }
 }
 
 bool GG_HEARTS::fAddHeart() {
   if (count >= fGetMaximum()) return false;
-  ++count;
-  if (!pending.empty()) pending.pop_front();
+  fCompleteRefill();
   fUpdate();
   return true;
+}
+
+void GG_HEARTS::fCompleteRefill() {
+  ++count;
+  if (!pending.empty()) pending.pop_front();
+  // With no start time left no refill runs, so the countdown must not bring
+  // a heart that was never spent.
+  if (pending.empty()) {
+    refilling = false;
+    countdown = 0.0;
+  }
 }
 
 void GG_HEARTS::fTick() {

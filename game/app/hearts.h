@@ -60,6 +60,9 @@ class GG_HEARTS {
   void fWriteBinary(ZAN::ZC_BINARY_STREAM& stream) const;
 
  private:
+  // One heart back and the oldest refill done.
+  void fCompleteRefill();
+
   bool refilling = false;
   int32_t count = 0;
   int32_t secondsPerHeart = 0;

@@ -113,7 +113,7 @@ template <class T>
 typename ZT_PLAYER_LIST<T>::ZS_READING ZT_PLAYER_LIST<T>::fRead(const std::string& path, uint32_t version) {
   ZS_READING reading;
   ZC_BINARY_STREAM stream;
-  if (!stream.fOpen(path)) return reading;
+  if (!stream.fOpenForReading(path)) return reading;
   const game::ZS_RECORD_VERSION recordVersion(version);
   bool hasCurrent = false;
   stream.fReadBool(&hasCurrent);

@@ -3,13 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdlib>
-#include <optional>
-#include <thread>
 #include <vector>
 
+#include "audio/decode_probe.h"
 #include "audio/loopback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/audio_lock.h"
@@ -121,47 +118,30 @@ TEST_F(SoundManagerTest, DestructorFreesTheSoundsStillListed) {
   EXPECT_EQ(zcSOUND_MANAGER, nullptr);
 }
 
-// A long whole sound is decoded before the audio lock is taken, which it
-// then holds only for the upload. The loader is the lock's only holder here,
-// so the longest stretch in which the lock is seen taken lies within one
-// hold, however the watching thread is scheduled. (Kept out of the
-// ThreadSanitizer run, which makes the upload as slow as the decode.)
-TEST_F(SoundManagerTest, LoadingAWholeSoundLeavesTheAudioLockFree) {
-  files.push_back(fMakeToneOgg(fTone(2, 30.0)));
+// A whole sound is decoded before the audio lock is taken, which it then
+// holds only for the upload: no read of the decoder runs under the lock, so
+// a long file never holds up the sound thread. A streamed sound's first
+// chunk is decoded on the sound thread's pass, under the lock, and shows the
+// probe sees that. Nothing else holds the lock here.
+TEST_F(SoundManagerTest, AWholeSoundIsDecodedOutsideTheAudioLock) {
+  files.push_back(fMakeToneOgg(fTone(2, 3.0)));
   const std::vector<unsigned char>& file = files.back();
-  const auto loadStart = std::chrono::steady_clock::now();
-  ASSERT_EQ(manager->fRemoveSound(manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true)), RC_OK);
-  const auto loadTime = std::chrono::steady_clock::now() - loadStart;
-
-  // The longest stretch the lock stays taken while another thread loads the
-  // sound. A busy machine can pause the loader inside its short locked step,
-  // so the shortest of a few tries is what counts.
-  using ZT_CLOCK = std::chrono::steady_clock;
-  const auto longestHoldDuringLoad = [&] {
-    std::atomic<bool> loaded{false};
-    ZC_SOUND* sound = nullptr;
-    std::thread loader([&] {
-      sound = manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, true);
-      loaded = true;
-    });
-    ZT_CLOCK::duration longestHold{};
-    std::optional<ZT_CLOCK::time_point> heldSince;
-    while (!loaded) {
-      const bool held = zcAUDIO_LOCK.fIsLocked();
-      const ZT_CLOCK::time_point now = ZT_CLOCK::now();
-      if (held && !heldSince) heldSince = now;
-      if (heldSince) longestHold = std::max(longestHold, now - *heldSince);
-      if (!held) heldSince.reset();
+  for (bool whole : {true, false}) {
+    gDecodeProbe.reads = 0;
+    gDecodeProbe.readsUnderAudioLock = 0;
+    gDecodeProbe.armed = true;
+    ZC_SOUND* sound = manager->fCreateSound(file.data(), static_cast<int>(file.size()), 1, whole);
+    ASSERT_NE(sound, nullptr);
+    if (!whole) {
+      ASSERT_EQ(sound->fPlay(), 0);
+      manager->fUpdate();
     }
-    loader.join();
-    manager->fRemoveSound(sound);
-    return longestHold;
-  };
-  ZT_CLOCK::duration shortest = longestHoldDuringLoad();
-  for (int attempt = 1; attempt < 3 && shortest >= loadTime / 4; ++attempt) {
-    shortest = std::min(shortest, longestHoldDuringLoad());
+    gDecodeProbe.armed = false;
+    EXPECT_GT(gDecodeProbe.reads, 0) << (whole ? "whole" : "streamed");
+    if (whole) EXPECT_EQ(gDecodeProbe.readsUnderAudioLock, 0) << "of " << gDecodeProbe.reads << " reads";
+    else EXPECT_GT(gDecodeProbe.readsUnderAudioLock, 0) << "the probe sees the lock";
+    EXPECT_EQ(manager->fRemoveSound(sound), RC_OK);
   }
-  EXPECT_LT(shortest, loadTime / 4);
 }
 
 ALCdevice* fNoDevice() { return nullptr; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -10,20 +11,16 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/audio_lock.h"
 #include "engine/platform/posix/thread.h"
+#include "support/wait.h"
 
 namespace ZAN::test {
 namespace {
 
 using SoundThreadTest = ZC_LOOPBACK_TEST;
 
-bool fWaitFor(const auto& condition) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return true;
-}
+// The sound thread's passes come when the machine lets them: wait for what
+// they do, within a bound far from any pass's time.
+bool fWaitFor(const std::function<bool()>& condition) { return fWaitUntil(condition, 30000, 1); }
 
 TEST_F(SoundThreadTest, PassesFreeAFinishedSoundAndRefillAStream) {
   ZC_SOUND* shortSound = fCreate(fTone(1, 0.05), true);

@@ -52,6 +52,27 @@ TEST(ContentArt, SheetsDivideIntoTheirFrames) {
   }
 }
 
+TEST(ContentArt, WidgetStripsHoldFramesOfTheSizeTheyShow) {
+  const ContentTree tree;
+  struct Case {
+    const char* name;
+    int frames;
+    int frameWidth;
+    int frameHeight;
+  };
+  const Case cases[] = {
+      {"button5.png", 5, 160, 48},  // normal, hover, pressed, latched, disabled
+      {"button2.png", 2, 64, 64},   // up, down
+      {"page_dot.png", 2, 16, 16},  // shown page, other pages
+      {"star.png", 2, 48, 48},      // earned, to earn
+  };
+  for (const Case& c : cases) {
+    const tools::Image strip = image(tree, "data/share/image/gui", c.name);
+    EXPECT_EQ(strip.width, c.frames * c.frameWidth) << c.name;
+    EXPECT_EQ(strip.height, c.frameHeight) << c.name;
+  }
+}
+
 TEST(ContentArt, TransparentPixelsCarryThePicturesColour) {
   const ContentTree tree;
   const tools::Image filled = image(tree, "data/share/image/level", "cell_filled.png");

@@ -14,6 +14,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/objects/string_table.h"
 #include "engine/resources/repository.h"
+#include "game/app/game_player.h"
 #include "game/app/pack_info.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
@@ -82,6 +83,29 @@ TEST(ContentCatalogues, PacksMatchTheLevelGroups) {
   }
   EXPECT_EQ(id, 3);
   EXPECT_EQ(std::distance(packs.document_element().begin(), packs.document_element().end()), id) << "no other elements";
+}
+
+TEST(ContentCatalogues, TheTemplatePlayerHoldsEveryLevelOfEveryPack) {
+  const ContentTree tree;
+  const Languages languages(tree);
+  const pugi::xml_document packs = document(tree, kOther, "packs_description.xml");
+  const pugi::xml_document profile = document(tree, kOther, "player.xml");
+  const game::GG_PLAYER player(profile.document_element());
+  int count = 0;
+  for (pugi::xml_node element : packs.document_element().children()) {
+    game::GG_PACK_INFO pack;
+    ASSERT_TRUE(pack.fLoad(element, languages.english()));
+    const game::GG_PACK_PROGRESS* record = player.fFindPack(pack.fGetId());
+    ASSERT_NE(record, nullptr) << "pack " << pack.fGetId();
+    const std::vector<std::string> files = tree.list(pack.fGetPath());
+    EXPECT_EQ(record->fGetLevelCount(), static_cast<int>(files.size())) << pack.fGetPath();
+    for (int i = 0; i < record->fGetLevelCount(); ++i) {
+      const std::string file = record->fGetLevelAt(i)->fGetFile();
+      EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << pack.fGetPath() << " " << file;
+    }
+    ++count;
+  }
+  EXPECT_EQ(player.fFindPack(count), nullptr) << "no record without a description";
 }
 
 TEST(ContentCatalogues, StoreOffersEveryStepWithItsTextAndIcon) {

@@ -64,9 +64,15 @@ TEST_F(HostFullScreen, SceneIsScaledIntoTheMiddleAndClicksReachTheirLogicalPoint
   for (const Case& c : cases) {
     ASSERT_TRUE(fXdotool({"mousemove", std::to_string(c.desktopX), std::to_string(c.desktopY), "click", "1"}));
     const std::string expected = "click " + std::to_string(c.logicalX) + " " + std::to_string(c.logicalY) + "\n";
-    EXPECT_TRUE(host->fWaitForOutput(expected, 5000)) << c.desktopX << "," << c.desktopY << "\n" << host->fOutput();
+    EXPECT_TRUE(host->fWaitForOutput(expected, kWindowBoundMs)) << c.desktopX << "," << c.desktopY << "\n" << host->fOutput();
     ++seen;
     EXPECT_EQ(fReadLines(host->fOutput(), "click").size(), seen) << "one press, one click";
+  }
+  // The harness's clicks at logical points land on those points.
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{kSpriteX, kSpriteY}, std::pair{1023, 767}}) {
+    ASSERT_TRUE(fClickAt(window, x, y));
+    const std::string expected = "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+    EXPECT_TRUE(host->fWaitForOutput(expected, kWindowBoundMs)) << x << "," << y << "\n" << host->fOutput();
   }
   EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
 }

@@ -2,11 +2,9 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "e2e/host/host_scene.h"
 #include "support/close_request.h"
@@ -111,28 +109,21 @@ std::string ZC_HOST_TEST::fSilentDeviceSettings() {
 
 ZS_X_WINDOW ZC_HOST_TEST::fWaitUntilShown(ZC_PROGRAM& host) {
   ZS_X_WINDOW window;
-  EXPECT_TRUE(fWaitForWindow(ZC_HOST_SCENE::TITLE, window, 10000)) << host.fOutput();
-  EXPECT_TRUE(host.fWaitForOutput("first-frame", 10000)) << host.fOutput();
+  EXPECT_TRUE(fWaitForWindow(ZC_HOST_SCENE::TITLE, window)) << host.fOutput();
+  EXPECT_TRUE(host.fWaitForOutput("first-frame", kWindowBoundMs)) << host.fOutput();
   return window;
 }
 
 ZS_IMAGE ZC_HOST_TEST::fShootUntil(const std::string& name, const std::function<bool(const ZS_IMAGE&)>& done,
                                    int timeoutMs) {
-  const fs::path shots = fs::path(NONOGRAM_BINARY_DIR) / "screenshots";
-  fs::create_directories(shots);
-  const std::string path = (shots / ("e2e_" + name + ".png")).string();
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   ZS_IMAGE image;
-  while (true) {
-    if (fScreenshot(path) && fReadImage(path, image) && done(image)) return image;
-    if (std::chrono::steady_clock::now() >= end) return image;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
+  test::fShootUntil(fScreenshotPath("e2e_" + name + ".png"), done, image, timeoutMs);
+  return image;
 }
 
 int ZC_HOST_TEST::fCloseAndWait(ZC_PROGRAM& host, const ZS_X_WINDOW& window) {
   EXPECT_TRUE(fSendCloseRequest(window.id));
-  return host.fWaitForExit(10000);
+  return host.fWaitForExit(kWindowBoundMs);
 }
 
 std::map<std::string, double> fReadFields(const std::string& output, const std::string& word) {

@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "e2e/host/host_scene.h"
+#include "support/image.h"
+#include "support/message_box.h"
+#include "support/wait.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 namespace ZAN::test {
@@ -48,7 +52,7 @@ class ZC_HOST_TEST : public ::testing::Test {
   // Screenshots (kept under the build tree's "screenshots") until the
   // condition holds for one or the timeout passes; the last one taken.
   ZS_IMAGE fShootUntil(const std::string& name, const std::function<bool(const ZS_IMAGE&)>& done,
-                       int timeoutMs = 5000);
+                       int timeoutMs = kWindowBoundMs);
   // Sends the window manager's close request and waits for the end.
   int fCloseAndWait(ZC_PROGRAM& host, const ZS_X_WINDOW& window);
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
 
 #include "e2e/host_run.h"
 
@@ -45,11 +44,12 @@ TEST_F(HostSound, TheToneIsInTheWrittenFileAtItsLengthAndPitch) {
   EXPECT_NE(host->fOutput().find("sound=playing"), std::string::npos) << host->fOutput();
   // The writer runs in real time: wait until a second of output is there.
   const auto enough = static_cast<std::uintmax_t>(kRate) * 4;
-  for (int wait = 0; wait < 100; ++wait) {
-    std::error_code error;
-    if (std::filesystem::file_size(wave, error) > enough) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
+  EXPECT_TRUE(fWaitUntil(
+      [&] {
+        std::error_code error;
+        return std::filesystem::file_size(wave, error) > enough;
+      },
+      kWindowBoundMs));
   EXPECT_EQ(fCloseAndWait(*host, window), 0) << host->fOutput();
 
   const std::vector<int16_t> left = fLeftChannel(wave);

@@ -18,9 +18,12 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   std::unique_ptr<ZC_PROGRAM> host = fStartHost();
   // The warning is owned by the game's window, which is up by then.
   ZS_X_WINDOW box;
-  ASSERT_TRUE(fWaitForWindow("Warning", box, 10000)) << host->fOutput();
+  ASSERT_TRUE(fWaitForWindow(kNoSoundWarning, box)) << host->fOutput();
   ZS_X_WINDOW window;
   ASSERT_TRUE(fWaitForWindow(ZC_HOST_SCENE::TITLE, window, 0));
+  ZS_X_WINDOW byProcess;
+  ASSERT_TRUE(fWaitForCaption(host->fPid(), ZC_HOST_SCENE::TITLE, byProcess, 0));
+  EXPECT_EQ(byProcess.id, window.id) << "the window found by the program's process id";
   std::string owner;
   fRunProgram({"xprop", "-id", box.id, "WM_TRANSIENT_FOR"}, &owner);
   EXPECT_NE(owner.find("window id # " + window.id), std::string::npos) << owner;
@@ -29,7 +32,7 @@ TEST_F(HostStartUp, WarnsWithoutSoundThenShowsTheSceneAndEndsOnACloseRequest) {
   // kept for a look, and the box must be wide enough for its one line.
   fShootUntil("warning", [](const ZS_IMAGE&) { return true; });
   EXPECT_GT(box.width, 300);
-  ASSERT_TRUE(fDismissMessageBox("Warning"));
+  ASSERT_TRUE(fDismissMessageBox(kNoSoundWarning));
 
   window = fWaitUntilShown(*host);
   EXPECT_NE(host->fOutput().find("missing none\n"), std::string::npos) << "the sound manager stays without a device";
@@ -79,7 +82,7 @@ TEST_F(HostStartUp, EndSignalEndsLikeACloseRequestAndReleasesByKind) {
   fWaitUntilShown(*host);
   EXPECT_NE(host->fOutput().find("sound=playing"), std::string::npos) << host->fOutput();
   ZS_X_WINDOW box;
-  EXPECT_FALSE(fWaitForWindow("Warning", box, 0)) << "a device was found";
+  EXPECT_FALSE(fWaitForWindow(kNoSoundWarning, box, 0)) << "a device was found";
 
   ASSERT_TRUE(host->fSignal(SIGTERM));
   EXPECT_EQ(host->fWaitForExit(), 0) << host->fOutput();

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "engine/gui/gui_buttons.h"
+#include "engine/gui/gui_labels.h"
+#include "gui/button_steps.h"
 #include "gui/probe_widget.h"
+#include "support/case_name.h"
 #include "support/gui_fixture.h"
 
 namespace ZAN::test {
@@ -25,6 +29,8 @@ class GuiLayout : public ZC_GUI_TEST {
   void SetUp() override {
     ZC_GUI_TEST::SetUp();
     fRegisterGuiReader("probe", fReadProbe);
+    fWriteImage("five.png", 100, 20);
+    fMount();
   }
   // The dump of the container's tree after loading the layout text.
   std::string fLoad(const std::string& xml, const char* layoutName = nullptr) {
@@ -72,7 +78,54 @@ INSTANTIATE_TEST_SUITE_P(
         LAYOUT_CASE{"nested widgets in document order",
                     R"(<PROBE ID="1"><CONTEXT><PROBE ID="2"><CONTEXT><IMAGE ID="3" TEXTURE="a"/></CONTEXT></PROBE><PROBE ID="4"/></CONTEXT></PROBE>)",
                     "  0 #1 at 0 0 pivot 32 32\n    0 #2 at 0 0 pivot 32 32\n      9 #3 at 0 0 pivot 0 0\n"
-                    "    0 #4 at 0 0 pivot 32 32\n"}));
+                    "    0 #4 at 0 0 pivot 32 32\n"},
+        LAYOUT_CASE{"the core widgets",
+                    R"(<LABEL ID="1" TEXTURE="mono.png" FONT="mono.xml"/><WLABEL ID="2" FONT_TEXTURE="mono.png" FONT="mono.xml"/>)"
+                    R"(<BUTTON5 ID="3" TEXTURE="five.png"/><BUTTON2 ID="4" TEXTURE="five.png"/>)",
+                    "  8 #1 at 0 0 pivot 0 0\n  13 #2 at 0 0 pivot 0 0\n  1 #3 at 0 0 pivot 0 0\n  1 #4 at 0 0 pivot 0 0\n"},
+        LAYOUT_CASE{"a label without its font description is skipped with its subtree",
+                    R"(<LABEL ID="1" TEXTURE="mono.png"><CONTEXT><PROBE ID="2"/></CONTEXT></LABEL><PROBE ID="3"/>)",
+                    "  0 #3 at 0 0 pivot 32 32\n"}),
+    [](const ::testing::TestParamInfo<LAYOUT_CASE>& info) { return fCaseName(info.param.what); });
+
+TEST_F(GuiLayout, DisabledButton5ShowsItsDisabledFrame) {
+  fLoad(R"(<GUI><BUTTON5 ID="3" TEXTURE="five.png" ENABLE="false"/></GUI>)");
+  auto* button = static_cast<ZC_GUI_BUTTON5*>(gui->fFindById(3));
+  gui->fLoadResources();
+  EXPECT_FALSE(button->fIsEnabled());
+  EXPECT_EQ(button->fGetState(), ZC_GUI_BUTTON5::DISABLED);
+  EXPECT_EQ(fShownFrame(*button->fGetPicture().fGetSprite(), 5), 4);
+  gui->fReleaseResources();
+}
+
+TEST_F(GuiLayout, WideLabelTakesItsAttributes) {
+  fLoad(R"(<GUI><WLABEL ID="2" FONT_TEXTURE="mono.png" FONT="mono.xml" TEXT="h&#233;" TEXT_ID="17"
+      LETTER_SPACE="3" LINE_SPACE="4" HOT_SPOT="0" FONT_COLOR="ff102030" FONT_SCALE="2"/></GUI>)");
+  auto* label = static_cast<ZC_GUI_WLABEL*>(gui->fFindById(2));
+  ASSERT_EQ(label->fGetType(), GT_WLABEL);
+  EXPECT_EQ(label->fGetText(), L"h\u00e9");
+  EXPECT_EQ(label->fGetTextId(), 17);
+  EXPECT_EQ(label->fGetAlignment(), HS_UL);
+  gui->fLoadResources();
+  EXPECT_EQ(label->fGetWidth(), (10 + 3) * 2.0f) << "'h' spaced and scaled; the mono font has no accented letter";
+  EXPECT_EQ(label->fGetFont()->fGetSprite()->fGetVertexColor(0), 0xFF102030u);
+  gui->fReleaseResources();
+}
+
+TEST_F(GuiLayout, LabelColourNeedsFourNumbers) {
+  const struct {
+    const char* color;
+    uint32_t argb;
+  } cases[] = {{"255 16 32 48", 0xFF102030u}, {"128 1", 0xFFFFFFFFu}, {"", 0xFFFFFFFFu}};
+  for (const auto& c : cases) {
+    fLoad(std::string(R"(<GUI><LABEL ID="1" TEXTURE="mono.png" FONT="mono.xml" FONT_COLOR=")") + c.color +
+          R"("/></GUI>)");
+    auto* label = static_cast<ZC_GUI_LABEL*>(gui->fFindById(1));
+    ASSERT_NE(label, nullptr) << c.color;
+    EXPECT_EQ(label->fGetFont()->fGetSprite()->fGetVertexColor(0), c.argb) << c.color;
+    EXPECT_EQ(label->fGetFont()->fGetGlyphCount(), 95) << c.color;
+  }
+}
 
 TEST_F(GuiLayout, ScriptsNameTheFourRecords) {
   fLoad(R"(<GUI><PROBE ID="1"><SCRIPTS>

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "support/case_name.h"
+
 namespace ZAN::test {
 namespace {
 
@@ -51,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
         HIT_CASE{"turned rectangle is narrow across", ZS_HIT_AREA::SHAPE_RECTANGLE, 100, 40, 50, 20, QUARTER, 1, 245,
                  100, false},
         HIT_CASE{"scaled rectangle keeps its size", ZS_HIT_AREA::SHAPE_RECTANGLE, 100, 40, 50, 20, 0, 2, 260, 100,
-                 false}));
+                 false}),
+    [](const ::testing::TestParamInfo<HIT_CASE>& info) { return fCaseName(info.param.what); });
 
 TEST(HitArea, DefaultAreaNeverHits) {
   const ZS_HIT_AREA area;

@@ -155,6 +155,24 @@ TEST(BinaryStream, CreatesOnlyAMissingFile) {
   EXPECT_EQ(value, 42);
 }
 
+TEST(BinaryStream, OpenForReadingOnlyReads) {
+  ZC_START_FOLDER start;
+  ZC_BINARY_STREAM stream;
+  EXPECT_FALSE(stream.fOpenForReading("missing"));
+  EXPECT_FALSE(fs::exists("missing"));
+  start.fWrite("kept", std::string("\x2a\0\0\0", 4));
+  fs::permissions("kept", fs::perms::owner_read);
+  ASSERT_TRUE(stream.fOpenForReading("kept"));
+  int32_t value = 0;
+  stream.fReadInt(&value);
+  EXPECT_EQ(value, 42);
+  stream.fWriteInt(&value);
+  stream.fWriteEndl();
+  EXPECT_TRUE(stream.fHasFailed());
+  stream.fClose();
+  EXPECT_EQ(fs::file_size("kept"), 4u);
+}
+
 TEST(BinaryStream, NeverOpenedStreamTouchesNothing) {
   ZC_START_FOLDER start;
   ZC_BINARY_STREAM stream;

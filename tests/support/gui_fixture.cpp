@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
 #include "engine/platform/timer.h"
 
 namespace ZAN::test {
@@ -55,11 +57,14 @@ void ZC_GUI_TEST::SetUp() {
   fWrite(MONO_FONT_XML, fMonoFontXml());
   fWriteImage(MONO_FONT_PAGE, 160, 120);
   gui = std::make_unique<ZC_GUI_CONTAINER>();
+  zcON_RELEASE_OBJECT = fCreateCallback(&fReleaseResourceObject, "", nullptr);
 }
 
 void ZC_GUI_TEST::TearDown() {
   // Widgets give their textures back before the repository goes.
   gui.reset();
+  delete zcON_RELEASE_OBJECT;
+  zcON_RELEASE_OBJECT = nullptr;
   ZC_DRAWABLES_TEST::TearDown();
 }
 

@@ -14,8 +14,9 @@ inline constexpr const char* MONO_FONT_XML = "mono.xml";
 inline constexpr const char* MONO_FONT_PAGE = "mono.png";
 
 // The drawables fixture with a widget container made after the input state
-// (widgets keep pointers to its mouse position) and the mono font written
-// into the data tree. The input steps write the state as the message pump
+// (widgets keep pointers to its mouse position), the mono font written into
+// the data tree and the release slot (zcON_RELEASE_OBJECT) giving objects
+// back to the repository, as the application sets it. The input steps write the state as the message pump
 // does and then run the container's walk, as a window would.
 class ZC_GUI_TEST : public ZC_DRAWABLES_TEST {
  protected:

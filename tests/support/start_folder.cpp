@@ -7,7 +7,7 @@
 #include <random>
 #include <sstream>
 
-#include "support/x_server.h"
+#include "support/program.h"
 
 namespace ZAN::test {
 

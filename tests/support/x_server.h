@@ -1,17 +1,16 @@
 #pragma once
 
-#include <cstdint>
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
-// Tests that need a real X server: a private Xvfb, the programs that look at
-// it and drive it (xwininfo, xdotool, ImageMagick), and screenshots.
-namespace ZAN::test {
+#include "support/program.h"
 
-// Runs a program with the arguments (no shell) and waits for it. Returns its
-// exit status, -1 when it could not be started or did not exit normally; its
-// standard output goes into *output when given.
-int fRunProgram(const std::vector<std::string>& arguments, std::string* output = nullptr);
+// Tests that need a real X server: a private Xvfb, and the windows on it
+// as a user sees and drives them (xwininfo, xprop, xdotool). Every wait
+// here is bounded.
+namespace ZAN::test {
 
 // An Xvfb server on a display nobody uses, with one screen of the given size,
 // for as long as the object lives (and no longer than the process). While it
@@ -27,43 +26,16 @@ class ZC_X_SERVER {
   const std::string& fDisplay() const { return display; }
 
  private:
-  int pid = -1;
+  pid_t pid = -1;
   std::string display;
   std::string previousDisplay;
   bool hadDisplay = false;
 };
 
-// A program started for a test, with its standard output and error going
-// to a log file. It ends with the test process; the destructor stops it
-// (the end signal, then a kill) when it is still running.
-class ZC_PROGRAM {
- public:
-  // Starts the program (looked up on PATH when the name has no '/') in the
-  // working folder with the extra environment variables ("NAME=value")
-  // added; the log goes to logPath.
-  ZC_PROGRAM(const std::vector<std::string>& arguments, const std::string& workingFolder,
-             const std::vector<std::string>& environment, const std::string& logPath);
-  ~ZC_PROGRAM();
-  ZC_PROGRAM(const ZC_PROGRAM&) = delete;
-  ZC_PROGRAM& operator=(const ZC_PROGRAM&) = delete;
-
-  bool fIsStarted() const { return pid > 0; }
-  int fPid() const { return pid; }
-  // Waits for the program to end: its exit status, 128 + the signal when a
-  // signal ended it, -1 when it is still running after the timeout.
-  int fWaitForExit(int timeoutMs = 10000);
-  bool fSignal(int signal);
-  // Everything the program has written so far.
-  std::string fOutput() const;
-  // Waits until the output holds the text; false after the timeout or when
-  // the program ended without writing it.
-  bool fWaitForOutput(const std::string& text, int timeoutMs = 10000);
-
- private:
-  int pid = -1;
-  int status = -1;  // set once the program has ended
-  std::string logPath;
-};
+// How long a window, a caption or a box may take to come or go. Generous:
+// the software rasteriser of the tests beside this one can keep every core
+// busy while a window is made.
+inline constexpr int kWindowBoundMs = 30000;
 
 // A top-level window as the server sees it.
 struct ZS_X_WINDOW {
@@ -74,45 +46,27 @@ struct ZS_X_WINDOW {
   int width = 0;
   int height = 0;
   bool viewable = false;
+  pid_t pid = 0;  // of the program that made it, when it says (_NET_WM_PID)
 };
 
 std::vector<ZS_X_WINDOW> fListWindows();
+// The viewable top-level window with the title, now; false when there is none.
+bool fFindWindow(const std::string& title, ZS_X_WINDOW& found);
 // Waits until a viewable top-level window with the title exists; false
 // after the timeout.
-bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs = 5000);
+bool fWaitForWindow(const std::string& title, ZS_X_WINDOW& found, int timeoutMs = kWindowBoundMs);
 // Waits until that window has the size (a mode change settles late).
 bool fWaitForWindowSize(const std::string& title, int width, int height, ZS_X_WINDOW& found,
-                        int timeoutMs = 5000);
+                        int timeoutMs = kWindowBoundMs);
+// Waits until no viewable window with the title is left.
+bool fWaitForNoWindow(const std::string& title, int timeoutMs = kWindowBoundMs);
 // The root window's id.
 std::string fRootWindow();
 
 // xdotool with the arguments; true when it succeeded.
 bool fXdotool(const std::vector<std::string>& arguments);
-
-// Finds the box with the title, gives it the focus and presses Return until
-// it is gone. A message box blocks the thread that shows it, so call this
-// from another thread. False when no such box came or it would not go.
-bool fDismissMessageBox(const std::string& title, int timeoutMs = 10000);
-
-// A PNG of the whole screen.
-bool fScreenshot(const std::string& path);
-
-// A screenshot (or any image file) read into memory as 8-bit RGB.
-struct ZS_IMAGE {
-  int width = 0;
-  int height = 0;
-  std::vector<uint8_t> rgb;
-
-  // 0xRRGGBB; 0 outside the image.
-  uint32_t fPixel(int x, int y) const;
-  // The pixels of the rectangle [left, right) x [top, bottom) that have the
-  // colour (within the tolerance per channel).
-  int fCount(int left, int top, int right, int bottom, uint32_t color, int tolerance = 0) const;
-};
-// False when the file cannot be read or decoded.
-bool fReadImage(const std::string& path, ZS_IMAGE& image);
-// The colour of one pixel of an image file, "RRGGBB" in upper case; empty
-// when it cannot be read.
-std::string fPixelColor(const std::string& path, int x, int y);
+// Gives the window the input focus and waits until the server says it has
+// it; false after the timeout.
+bool fFocusWindow(const std::string& id, int timeoutMs = kWindowBoundMs);
 
 }  // namespace ZAN::test

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "support/x_server.h"
+#include "support/program.h"
 
 namespace tools {
 namespace {

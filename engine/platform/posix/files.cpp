@@ -114,6 +114,15 @@ FILE* fOpenReadWrite(const char* path) {
   return fStreamOver(descriptor);
 }
 
+FILE* fOpenForReading(const char* path) {
+  if (!path) return nullptr;
+  const int descriptor = open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  FILE* file = fdopen(descriptor, "rb");
+  if (!file) close(descriptor);
+  return file;
+}
+
 FILE* fOpenForRewrite(const char* path) {
   if (!path) return nullptr;
   return fStreamOver(open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));

@@ -47,6 +47,8 @@ bool fTruncateExistingFile(const char* path);
 // The file is created (empty) only when it does not exist, so an open that
 // fails for another reason never loses what the file holds.
 FILE* fOpenReadWrite(const char* path);
+// Opens an existing file for reading only; nothing is created.
+FILE* fOpenForReading(const char* path);
 // Opens a file for writing, creating it or emptying it first.
 FILE* fOpenForRewrite(const char* path);
 

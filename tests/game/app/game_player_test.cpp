@@ -131,6 +131,31 @@ TEST(GamePlayer, CopyIsDeep) {
   EXPECT_FALSE(assigned.fFindLevel(0, 0)->fIsUnlocked());
 }
 
+// The XML form written is the form read: everything but the pending times.
+TEST(GamePlayer, XmlFormReadsBack) {
+  const auto ann = fMakeAnn();
+  pugi::xml_document document;
+  ann->fSaveXml(document.append_child("player"));
+  const GG_PLAYER read(document.document_element());
+  EXPECT_EQ(read.fGetName(), L"Ann");
+  EXPECT_EQ(read.fGetMusicVolume(), 80.0f);
+  EXPECT_TRUE(read.fGetGameCursor());
+  EXPECT_EQ(read.fGetItemCount("errors"), 3);
+  const GG_LEVEL_PROGRESS* level = read.fFindLevel(0, 0);
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->fGetStars(), 3);
+  EXPECT_EQ(level->fGetBestTime(), 42.5f);
+  EXPECT_TRUE(level->fIsUnlocked());
+  EXPECT_EQ(level->fGetFile(), "l01.xml");
+  EXPECT_EQ(read.fGetStatistics().maxScore, 25u);
+  EXPECT_EQ(read.fGetStatistics().withoutErrorMax, 1u);
+  EXPECT_TRUE(read.fGetHearts().fIsRefilling());
+  EXPECT_EQ(read.fGetHearts().fGetCount(), 4);
+  EXPECT_EQ(read.fGetHearts().fGetCountdown(), 600.0);
+  EXPECT_EQ(read.fGetHearts().fGetSecondsPerHeart(), 1800);
+  EXPECT_TRUE(read.fGetHearts().fGetPending().empty());
+}
+
 TEST(GamePlayer, ItemCounts) {
   GG_PLAYER player;
   EXPECT_EQ(player.fGetItemCount(GG_PLAYER_ITEM::ERRORS), 0);

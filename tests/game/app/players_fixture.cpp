@@ -83,8 +83,8 @@ std::unique_ptr<GG_PLAYER> fMakeAnn() {
 
 ZC_SAVE_FOLDER::ZC_SAVE_FOLDER() : folder(start.fPath() + "/user/nonogram/") {}
 
-std::string ZC_SAVE_FOLDER::fRead(const std::string& name) const {
-  std::ifstream in(fPath(name), std::ios::binary);
+std::string ZC_SAVE_FOLDER::fReadPath(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();

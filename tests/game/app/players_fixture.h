@@ -39,7 +39,8 @@ class ZC_SAVE_FOLDER {
   // Ends with '/'.
   const std::string& fFolder() const { return folder; }
   std::string fPath(const std::string& name = "players.save") const { return folder + name; }
-  std::string fRead(const std::string& name = "players.save") const;
+  std::string fRead(const std::string& name = "players.save") const { return fReadPath(fPath(name)); }
+  static std::string fReadPath(const std::string& path);
   void fWrite(const std::string& bytes, const std::string& name = "players.save") const;
   bool fExists(const std::string& name) const;
 

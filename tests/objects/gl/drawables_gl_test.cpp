@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +11,7 @@
 #include "engine/platform/timer.h"
 #include "render/image_fixture.h"
 #include "support/repository_tree.h"
+#include "support/image.h"
 #include "support/x_server.h"
 #include "tests/render/gl/gl_fixture.h"
 
@@ -176,12 +176,12 @@ TEST_F(DrawablesSceneTest, Screenshot) {
   ASSERT_EQ(renderer->fEndFrame(), 0);
   fonts.fReleaseTextures();
 
-  std::filesystem::create_directories(std::string(NONOGRAM_BINARY_DIR) + "/screenshots");
-  const std::string path = std::string(NONOGRAM_BINARY_DIR) + "/screenshots/drawables_scene.png";
-  ASSERT_TRUE(fScreenshot(path));
-  EXPECT_EQ(fPixelColor(path, 20, 20), "444444");
-  EXPECT_EQ(fPixelColor(path, 512, 300), "FF0000");
-  EXPECT_EQ(fPixelColor(path, 300, 384), "0000FF");
+  ZS_IMAGE shot;
+  ASSERT_TRUE(fShootUntil(fScreenshotPath("drawables_scene.png"),
+                          [](const ZS_IMAGE& image) { return fPixelColor(image, 512, 300) == "FF0000"; }, shot));
+  EXPECT_EQ(fPixelColor(shot, 20, 20), "444444");
+  EXPECT_EQ(fPixelColor(shot, 512, 300), "FF0000");
+  EXPECT_EQ(fPixelColor(shot, 300, 384), "0000FF");
 }
 
 }  // namespace

@@ -10,17 +10,31 @@
 namespace ZAN {
 namespace {
 
-TEST(Clock, RealClockAdvancesWithRealSleep) {
+// Readings of the real clock lie between readings of the steady clock taken
+// around them (differences, so the 32-bit wrap does not matter), and a
+// sleep takes at least its time; how much longer is up to the machine.
+TEST(Clock, RealClockIsTheSteadyClockAndASleepTakesAtLeastItsTime) {
+  const uint32_t steadyBefore = fSteadyClockMs();
   const uint32_t before = fGetTimeMs();
   fSleep(15);
-  const uint32_t gap = fGetTimeMs() - before;
-  EXPECT_GE(gap, 15u);
-  EXPECT_LT(gap, 5000u);
   uint32_t into = 0;
-  EXPECT_EQ(fGetTimeMsInto(&into), into);
-  const auto unixNow = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
-  EXPECT_NEAR(fGetUnixTime(), unixNow, 2);
+  const uint32_t after = fGetTimeMsInto(&into);
+  const uint32_t steadyAfter = fSteadyClockMs();
+  EXPECT_EQ(after, into);
+  EXPECT_GE(after - before, 15u);
+  EXPECT_LE(before - steadyBefore, steadyAfter - steadyBefore);
+  EXPECT_LE(steadyAfter - after, steadyAfter - steadyBefore);
+  EXPECT_LE(after - before, steadyAfter - steadyBefore);
+
+  using std::chrono::system_clock;
+  const auto unixSeconds = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(system_clock::now().time_since_epoch()).count();
+  };
+  const auto unixBefore = unixSeconds();
+  const int unixNow = fGetUnixTime();
+  const auto unixAfter = unixSeconds();
+  EXPECT_LE(unixBefore, unixNow);
+  EXPECT_LE(unixNow, unixAfter);
 }
 
 TEST(Clock, FakeClockReplacesClockAndSleepUntilRemoved) {
@@ -33,8 +47,11 @@ TEST(Clock, FakeClockReplacesClockAndSleepUntilRemoved) {
     EXPECT_EQ(fGetTimeMs() - 0xFFFFFFF0u, 32u);
     EXPECT_EQ(fake.fSleeps(), (std::vector<int>{0, 32}));
   }
+  // Removed, it hands back the real clock.
+  const uint32_t steadyBefore = fSteadyClockMs();
   const uint32_t real = fGetTimeMs();
-  EXPECT_NEAR(static_cast<double>(real), static_cast<double>(fSteadyClockMs()), 100.0);
+  const uint32_t steadyAfter = fSteadyClockMs();
+  EXPECT_LE(real - steadyBefore, steadyAfter - steadyBefore);
 }
 
 }  // namespace

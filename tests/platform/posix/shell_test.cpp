@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "engine/platform/posix/process.h"
 #include "engine/SERVICE/result_codes.h"
+#include "support/wait.h"
 
 namespace ZAN {
 namespace {
@@ -34,8 +33,7 @@ class ShellOpen : public testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   std::string fWaitSeen() {
-    for (int i = 0; i < 500 && !fs::exists(folder / "seen"); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    test::fWaitUntil([&] { return fs::exists(folder / "seen"); }, 30000, 10);
     std::ifstream in(folder / "seen");
     std::stringstream text;
     text << in.rdbuf();

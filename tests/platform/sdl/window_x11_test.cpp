@@ -5,10 +5,8 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "support/close_request.h"
@@ -17,6 +15,9 @@
 #include "engine/platform/input.h"
 #include "engine/platform/sdl/message_box.h"
 #include "engine/platform/window.h"
+#include "support/image.h"
+#include "support/message_box.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 // The real window on a private X server of 1920 x 1080, driven by xdotool.
@@ -41,12 +42,6 @@ int fRecordDeactivate(void*) { gFired.push_back("deactivate"); return 0; }
 int fRecordExit(void*) { gFired.push_back("exit"); return 0; }
 
 const char* kTitle = "Nonogram under X";
-
-std::string fScreenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(NONOGRAM_BINARY_DIR) / "screenshots";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
-}
 
 class XWindowTest : public ::testing::Test {
  protected:
@@ -81,7 +76,7 @@ class XWindowTest : public ::testing::Test {
     fPumpMessages(&input, window.get());
     SDL_Delay(5);
   }
-  bool fPumpUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+  bool fPumpUntil(const std::function<bool()>& done, int timeoutMs = test::kWindowBoundMs) {
     const Uint32 start = SDL_GetTicks();
     while (!done()) {
       if (SDL_GetTicks() - start > static_cast<Uint32>(timeoutMs)) return false;
@@ -99,13 +94,16 @@ class XWindowTest : public ::testing::Test {
     });
     return now;
   }
-  // Presents what was drawn and takes a screenshot of the whole screen.
-  std::string fPresentAndShoot(const std::string& name) {
+  // Presents what was drawn and takes screenshots of the whole screen until
+  // the server shows the pixel in the colour.
+  test::ZS_IMAGE fPresentAndShoot(const std::string& name, int x, int y, const std::string& color) {
     SDL_GL_SwapWindow(window->fGetHandle());
     glFinish();
-    fPumpFor(200);
-    const std::string shot = fScreenshotPath(name);
-    EXPECT_TRUE(test::fScreenshot(shot));
+    test::ZS_IMAGE shot;
+    EXPECT_TRUE(test::fShootUntil(
+        test::fScreenshotPath(name), [&](const test::ZS_IMAGE& image) { return test::fPixelColor(image, x, y) == color; },
+        shot))
+        << name << " never showed " << color << " at " << x << "," << y;
     return shot;
   }
   int fCount(const std::string& name) const { return static_cast<int>(std::count(gFired.begin(), gFired.end(), name)); }
@@ -142,7 +140,7 @@ TEST_F(XWindowTest, WindowIsCentredAtItsSizeWithItsCaptionAndTakesAGLContext) {
   // Paint the client area and look at it from outside.
   glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  const std::string shot = fPresentAndShoot("window.png");
+  const test::ZS_IMAGE shot = fPresentAndShoot("window.png", 448, 156, "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 448, 156), "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 1471, 923), "FF8000");
   EXPECT_NE(test::fPixelColor(shot, 447, 155), "FF8000");
@@ -189,7 +187,7 @@ TEST_F(XWindowTest, FullScreenCoversTheDesktopAndMapsTheMouseIntoTheImage) {
             static_cast<int>(1024 * window->letterboxScale), static_cast<int>(768 * window->letterboxScale));
   glClearColor(1.0f, 0.5f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  const std::string shot = fPresentAndShoot("fullscreen.png");
+  const test::ZS_IMAGE shot = fPresentAndShoot("fullscreen.png", 240, 0, "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 239, 540), "000000");
   EXPECT_EQ(test::fPixelColor(shot, 240, 0), "FF8000");
   EXPECT_EQ(test::fPixelColor(shot, 1679, 1079), "FF8000");
@@ -213,8 +211,7 @@ TEST_F(XWindowTest, FullScreenCoversTheDesktopAndMapsTheMouseIntoTheImage) {
 }
 
 TEST_F(XWindowTest, KeysTypingAndClicksReachTheSlots) {
-  ASSERT_TRUE(test::fXdotool({"windowfocus", "--sync", shown.id}));
-  ASSERT_TRUE(test::fXdotool({"key", "a", "shift+b", "shift+1", "Escape", "alt+c"}));
+  ASSERT_TRUE(test::fPressKeys(shown, {"a", "shift+b", "shift+1", "Escape", "alt+c"}));
   ASSERT_TRUE(test::fXdotool({"mousemove", "600", "400", "click", "1", "click", "3", "click", "2"}));
   ASSERT_TRUE(fPumpUntil([] { return gUps.size() >= 10; }));
 
@@ -231,8 +228,9 @@ TEST_F(XWindowTest, KeysTypingAndClicksReachTheSlots) {
 }
 
 TEST_F(XWindowTest, FocusChangesFireActivateAndDeactivateTwice) {
-  ASSERT_TRUE(test::fXdotool({"windowfocus", "--sync", shown.id}));
-  fPumpFor(200);
+  // Once the window knows it has the focus, nothing more of it is on its way.
+  ASSERT_TRUE(test::fFocusWindow(shown.id));
+  ASSERT_TRUE(fPumpUntil([&] { return SDL_GetKeyboardFocus() == window->fGetHandle(); }));
   gFired.clear();
   ASSERT_TRUE(test::fXdotool({"windowfocus", test::fRootWindow()}));
   EXPECT_TRUE(fPumpUntil([&] { return fCount("deactivate") == 2; }));
@@ -255,16 +253,13 @@ TEST_F(XWindowTest, CloseRequestAndEndSignalFireExitOnceEachAndTheWindowStays) {
 }
 
 TEST_F(XWindowTest, MessageBoxesBlockUntilDismissed) {
-  bool dismissed = false;
-  std::thread user([&] { dismissed = test::fDismissMessageBox("Warning"); });
+  test::ZC_BOX_DISMISSER user("Warning");
   EXPECT_EQ(window->fMessageBox("Warning", "No sound device has been detected."), 1);
-  user.join();
-  EXPECT_TRUE(dismissed);
+  EXPECT_TRUE(user.fDismissed());
 
-  std::thread another([&] { dismissed = test::fDismissMessageBox("error"); });
+  test::ZC_BOX_DISMISSER another("error");
   EXPECT_EQ(sdl::fShowMessageBox("error", "defaultTexture not exist!!!", nullptr), 1);
-  another.join();
-  EXPECT_TRUE(dismissed);
+  EXPECT_TRUE(another.fDismissed());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <SDL2/SDL.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "support/image.h"
+#include "support/wait.h"
 #include "support/x_server.h"
 #include "tests/render/gl/gl_fixture.h"
 #include "tests/render/recording_fixture.h"
@@ -32,12 +32,15 @@ class FullScreenTest : public GlRendererTest {
 
   void fSetVideoMode() override {
     // The X server resizes the window in its own time.
-    int width = 0, height = 0;
-    for (int i = 0; i < 200 && (width != 1920 || height != 1080); ++i) {
-      SDL_PumpEvents();
-      SDL_GL_GetDrawableSize(window->fGetHandle(), &width, &height);
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    EXPECT_TRUE(fWaitUntil(
+        [&] {
+          int width = 0, height = 0;
+          SDL_PumpEvents();
+          SDL_GL_GetDrawableSize(window->fGetHandle(), &width, &height);
+          return width == 1920 && height == 1080;
+        },
+        kWindowBoundMs, 10))
+        << "the full-screen window never reached the desktop's size";
     renderer->fSetVideoMode(1024, 768, true, true);
   }
 
@@ -106,9 +109,10 @@ TEST_F(FullScreenTest, TheLogicalScreenIsScaledInWithBarsBesideIt) {
 
   // What the X server shows.
   std::string path = ::testing::TempDir() + "renderer_fullscreen.png";
-  ASSERT_TRUE(fScreenshot(path));
-  EXPECT_EQ(fPixelColor(path, 100, 540), "444444");
-  EXPECT_EQ(fPixelColor(path, 960, 100), "203050");
+  ZS_IMAGE shot;
+  ASSERT_TRUE(fShootUntil(path, [](const ZS_IMAGE& image) { return fPixelColor(image, 960, 100) == "203050"; }, shot));
+  EXPECT_EQ(fPixelColor(shot, 100, 540), "444444");
+  EXPECT_EQ(fPixelColor(shot, 960, 100), "203050");
 }
 
 }  // namespace

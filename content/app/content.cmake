@@ -1,0 +1,21 @@
+# The game's configuration, the loading screen with its splashes, the
+# letterbox bars and the cursor description. stand_in/ holds the smallest
+# file of each format whose own part is not there yet.
+set(app ${NONOGRAM_CONTENT_PART_DIR})
+set(other "data/share/main/other")
+
+nonogram_content_copy(GROUP "" SOURCE ${app}/game.xml)
+nonogram_content_copy(GROUP "data" SOURCE ${app}/data.xml)
+nonogram_content_image(GROUP "data" NAME ear_tile.png SVG ${app}/ear_tile.svg WIDTH 64 HEIGHT 64)
+nonogram_content_image(GROUP "data" NAME ear_line.png SVG ${app}/ear_line.svg WIDTH 8 HEIGHT 64)
+# Splash images are read from disk, so they sit in the plain folder "data".
+nonogram_content_image(GROUP "data" NAME splash_studio.png SVG ${app}/splash_studio.svg WIDTH 1024 HEIGHT 768)
+nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_engine.svg WIDTH 1024 HEIGHT 768)
+# The title's first windows and their art.
+nonogram_content_image(GROUP "data/share/image/gui" NAME title_background.png SVG ${app}/title_background.svg
+  WIDTH 1024 HEIGHT 768)
+nonogram_content_image(GROUP "data/share/image/gui" NAME title_logo.png SVG ${app}/title_logo.svg WIDTH 640 HEIGHT 200)
+foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml Title.xml Title_Top.xml)
+  nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
+endforeach()
+nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/tutorial.xml)

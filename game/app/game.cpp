@@ -1,0 +1,230 @@
+#include "game/app/game.h"
+
+#include <pugixml.hpp>
+
+#include "engine/SERVICE/game.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/objects/font_list.h"
+#include "engine/objects/gameplay.h"
+#include "engine/objects/leaderboard_table.h"
+#include "engine/objects/string_table.h"
+#include "engine/platform/posix/thread.h"
+#include "engine/platform/window.h"
+#include "engine/resources/repository.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game_config.h"
+#include "game/app/game_services.h"
+#include "game/app/player_list.h"
+#include "game/app/store_catalogue.h"
+#include "game/app/trophy_list.h"
+#include "game/app/screen_bars.h"
+#include "game/app/start_fault.h"
+
+namespace game {
+
+namespace {
+
+const char* const FONTS_FILE = "data/share/font fonts.xml";
+const char* const STRINGS_FILE = "strings.xml";
+const char* const SOUND_FILE = "data/share/main/other sound.xml";
+const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
+const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
+const char* const INVALID = "missing or invalid";
+const float MUSIC_GAP_SECONDS = 2.5f;
+const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
+// The windows loaded once the content is there, after the title's.
+const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
+
+// A step of the content load: its fault names the file.
+bool fStep(bool done, const std::string& file) {
+  if (!done) fNoteStartFault(file, INVALID);
+  return done;
+}
+
+// The file is there and its document element has that name (any name when
+// empty).
+bool fHasRoot(const std::string& file, const char* root) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const pugi::xml_node element = document->document_element();
+  const bool found = element && (!*root || std::string(element.name()) == root);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return found;
+}
+
+bool fReadStrings() {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(STRINGS_FILE);
+  if (!document) return false;
+  fGetStringTable()->fReadXml(*document, 1, 2);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return true;
+}
+
+bool fReadSounds() {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(SOUND_FILE);
+  if (!document) return false;
+  const pugi::xml_node sound = document->child("sound");
+  if (sound) fGetSoundBank()->fReadXml(sound);
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  if (!sound) return false;
+  fGetSoundBank()->fLoadGroup("music");
+  fGetSoundBank()->fLoadGroup("sounds");
+  return true;
+}
+
+bool fReadTemplatePlayer(GG_PLAYER& player, const std::string& file) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const bool read = player.fLoadXml(document->document_element());
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return read;
+}
+
+bool fReadStore(const std::string& file) {
+  const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!document) return false;
+  const bool read = fGetStoreCatalogue()->fLoadCatalogue(document->document_element());
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
+  return read;
+}
+
+}  // namespace
+
+bool gGame::fLoad() {
+  const GG_EDITION_CONFIG& edition = fGetEditionConfig();
+  const auto stopped = [] { return ZAN::fStopRequested(); };
+  GG_PLAYER_LIST& players = *fGetPlayerList();
+  if (fCheckUserFolder()) players.fLoad(fGetUserFolder());
+  if (stopped() || !fStep(fGetFontList()->fLoad(FONTS_FILE), FONTS_FILE)) return false;
+  if (stopped() || !fStep(fReadStrings(), STRINGS_FILE)) return false;
+  if (stopped() || !fStep(fReadTemplatePlayer(templatePlayer, edition.player), edition.player)) return false;
+  // Only made here: selecting it touches the window, which is the main
+  // thread's; the end of loading selects the current player.
+  if (edition.default_player && players.fGetPlayerCount() == 0) fCreatePlayer(L"player");
+  if (stopped() || !fStep(fHasRoot(edition.tutorial, "tutorial"), edition.tutorial)) return false;
+  if (stopped() || !fStep(fReadSounds(), SOUND_FILE)) return false;
+  if (stopped() || !fStep(fReadStore(edition.store), edition.store)) return false;
+  if (stopped() || !fStep(fGetTrophyList()->fLoad(edition.trophies), edition.trophies)) return false;
+  if (!edition.leaderboard.empty()) fGetLeaderboardTable()->fLoad(edition.leaderboard.c_str());
+  if (stopped() || !fStep(fLoadPacks(), PACKS_FILE)) return false;
+  if (!fIsMobilePlatform() && (stopped() || !fStep(cursor.fLoad(CURSOR_FILE), CURSOR_FILE))) return false;
+  return !stopped() && fStep(fGetWindowManager()->fLoadScenes(edition.scenes), edition.scenes);
+}
+
+bool gGame::fLoadPacks() { return packs.fLoad(PACKS_FILE, *fGetStringTable()); }
+
+GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
+  auto* player = new GG_PLAYER(templatePlayer);
+  player->fSetName(name);
+  if (fGetPlayerList()->fAddPlayer(player)) return player;
+  delete player;
+  return nullptr;
+}
+
+void gGame::fSelectPlayer(GG_PLAYER* player) {
+  if (!fIsMobilePlatform()) {
+    const bool ownCursor = !player || player->fGetGameCursor();
+    if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fShowCursor(!ownCursor);
+    cursor.fSetEnabled(ownCursor);
+  }
+  fApplyVideoMode();
+  const GG_PLAYER& source = player ? *player : templatePlayer;
+  fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
+  fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  if (player) fGetPlayerList()->fSelectPlayer(player);
+  fGetWindowManager()->fRefreshAll();
+}
+
+void gGame::fSavePlayers() {
+  if (!savingAllowed || !fCheckUserFolder()) return;
+  // The settings name the save's version: they follow a save that was made.
+  if (fGetPlayerList()->fSave(fGetUserFolder())) fSaveUserSettings();
+}
+
+void gGame::fShutdown() {
+  if (!fIsMobilePlatform()) cursor.fReleaseTexture();
+  fUnloadLevel();
+  fReleaseLevelGraphics();
+  fUnloadWindows();
+  fGetWindowManager()->fUnloadAll(true);
+  fGetFontList()->fReleaseTextures();
+  for (const char* group : {"music", "sounds"}) {
+    fGetSoundBank()->fUnloadGroup(group);
+    fGetSoundBank()->fClearGroup(group);
+  }
+  fSavePlayers();
+}
+
+void gGame::fPauseLevel() {
+  if (scene) scene->fPause();
+}
+
+void gGame::fUnloadLevel() {
+  if (scene) scene->fUnloadLevel();
+}
+
+void gGame::fReleaseLevelGraphics() {
+  if (scene) scene->fReleaseGraphics();
+}
+
+bool gGame::fPreloadWindows() {
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  windows.fUnloadAll(false);
+  if (!fIsMobilePlatform()) {
+    cursor.fLoadTexture();
+    for (const char* name : TITLE_WINDOWS) windows.fLoadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) windows.fLoadWindow(name);
+  return true;
+}
+
+bool gGame::fUnloadWindows() {
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  if (!fIsMobilePlatform()) {
+    for (const char* name : TITLE_WINDOWS) windows.fUnloadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) windows.fUnloadWindow(name);
+  return true;
+}
+
+void gGame::fOpenTitle() {
+  for (const char* name : TITLE_WINDOWS) fGetWindowManager()->fOpenWindow(name, false);
+}
+
+void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
+
+void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
+
+int gGame::fUpdate() {
+  if (scene) scene->fUpdate();
+  fGetWindowManager()->fUpdate();
+  if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
+  return 1;
+}
+
+int gGame::fDraw() {
+  if (scene && scene->active) scene->fDraw();
+  fGetWindowManager()->fDraw();
+  if (!fIsMobilePlatform()) cursor.fDraw();
+  return 1;
+}
+
+int gGame::fOnKeyDown(int key) {
+  if (scene) scene->fOnKeyDown(key);
+  fGetWindowManager()->fOnKeyDown(key);
+  return 1;
+}
+
+int gGame::fOnKeyUp(int key) {
+  if (scene) scene->fOnKeyUp(key);
+  fGetWindowManager()->fOnKeyUp(key);
+  return 1;
+}
+
+int gGame::fOnMouseMove() {
+  if (scene) scene->fOnMouseMove();
+  fGetWindowManager()->fOnMouseMove();
+  return 1;
+}
+
+}  // namespace game

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/objects/animation.h"
+#include "engine/objects/base_list.h"
+#include "engine/objects/quad_sprite.h"
+#include "engine/objects/sprite.h"
+#include "engine/platform/loader.h"
+
+namespace game {
+
+// The screen shown while the loading job runs on the loader thread: a
+// background, a logo, an animation and the splash images of
+// "screen_loading.xml", each splash shown for its time (a press skips it)
+// and fading out over the next, above a backdrop. Once the job has ended
+// and no splash is left it shows the windows, and opens "Fade_Transition";
+// it is finished when that window has fully opened (at once without one).
+//
+// Main thread only. The job's progress and result are read, and the
+// windows touched, only after the loader thread was joined.
+class G_LOADER_SCREEN : public ZAN::ZC_LOADER {
+ public:
+  static constexpr const char* DESCRIPTION_FILE = "data/share/main/other screen_loading.xml";
+
+  // Reads the description and the splash images (from disk, not through
+  // the repository); a missing description leaves the screen empty.
+  explicit G_LOADER_SCREEN(ZAN::ZT_LOADER_JOB job);
+  ~G_LOADER_SCREEN() override;
+
+  void fLoadGraphics();
+  void fReleaseGraphics();
+  // The job on its thread, then the animation plays.
+  ZAN::ZS_THREAD* fStart() override;
+  void fUpdate() override;
+  void fDraw() override;
+  bool fIsFinished();
+  void fSkipSplash();
+  void fOnFadeOpened();
+
+  // True once the job has returned; the first true joins the thread.
+  bool fJobEnded();
+  // Asks a running job to stop between two steps and waits for its end.
+  void fStopJob();
+
+  size_t fGetSplashCount() const { return splashes.size(); }
+  uint32_t fGetCurrentSplash() const { return currentSplash; }
+  bool fHasSplashLeft() const { return currentSplash < splashes.size(); }
+  float fGetTimePerSplash() const { return timePerSplash; }
+  float fGetFadeTime() const { return fadeTime; }
+  uint32_t fGetSplashColor(size_t index) const { return splashes[index].color; }
+
+ private:
+  struct GG_SPLASH {
+    std::unique_ptr<ZAN::ZC_QUAD_SPRITE> quad;
+    uint32_t color = 0xFFFFFFFF;  // faded by its animator
+  };
+
+  void fReadSplashes(pugi::xml_node element);
+  void fMakeBackdrop(const char* backColor);
+  void fNextSplash();
+  void fFadeOutSplash();
+
+  ZAN::G_SPRITE background;
+  ZAN::G_SPRITE logo;
+  ZAN::G_ANIMATION animation;
+  float fadeTime = 0.2f;
+  float timePerSplash = 2.0f;
+  std::unique_ptr<ZAN::G_SPRITE> backdrop;
+  ZAN::ZS_TEXTURE* backdropTexture = nullptr;
+  std::vector<GG_SPLASH> splashes;
+  bool finished = false;
+  bool joined = false;
+  uint32_t currentSplash = 0;
+  float splashTime = 0.0f;
+  ZAN::ZC_BASE_LIST animators;
+};
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "game/app/game_main.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game.h"
+#include "game/app/player_list.h"
+#include "game/app/game_services.h"
+#include "game/app/game_start_fixture.h"
+#include "game/app/loader_screen.h"
+
+namespace game::test {
+namespace {
+
+const char* const kOther = "data/share/main/other";
+
+class GameMainTest : public GG_GAME_START_TEST {};
+
+TEST_F(GameMainTest, LoadingEndsWithTheTitleOpenAndSavesAtShutdown) {
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_NE(gLoaderScreen, nullptr);
+  ASSERT_TRUE(fRunUntilLoaded());
+  EXPECT_EQ(gLoaderScreen, nullptr);
+  EXPECT_NE(gLevelScreen, nullptr);
+  EXPECT_TRUE(ZAN::zcGAME->running);
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title_Top"));
+  EXPECT_FALSE(fHasLoadingFailed());
+  fShutDown();
+  EXPECT_TRUE(fUserFileExists("players.save"));
+  EXPECT_TRUE(fUserFileExists("game.xml"));
+}
+
+// Each required file of the content load, missing in turn: the load fails
+// naming it, the run ends after the loading screen, and nothing is saved.
+struct RemovedFile {
+  const char* group;
+  const char* name;
+};
+
+class MissingContentTest : public GG_GAME_START_TEST, public testing::WithParamInterface<RemovedFile> {};
+
+TEST_P(MissingContentTest, LoadingFailsNamingTheFileAndSavesNothing) {
+  const RemovedFile& removed = GetParam();
+  fRepackGroup(removed.group, removed.name);
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_TRUE(fRunUntilLoaded());
+  EXPECT_TRUE(fHasLoadingFailed());
+  EXPECT_FALSE(ZAN::zcGAME->running);
+  testing::internal::CaptureStderr();
+  fShutDown();
+  const std::string errors = testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back().first, "Error");
+  EXPECT_NE(boxes.back().second.find(removed.name), std::string::npos) << boxes.back().second;
+  EXPECT_NE(errors.find(boxes.back().second), std::string::npos) << errors;
+  EXPECT_FALSE(fUserFileExists("players.save"));
+  EXPECT_FALSE(fUserFileExists("game.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MissingContentTest,
+                         testing::Values(RemovedFile{"data/share/font", "fonts.xml"},
+                                         RemovedFile{"data/en", "strings.xml"},
+                                         RemovedFile{kOther, "player.xml"},
+                                         RemovedFile{kOther, "tutorial.xml"},
+                                         RemovedFile{kOther, "sound.xml"},
+                                         RemovedFile{kOther, "store.xml"},
+                                         RemovedFile{kOther, "trophies.xml"},
+                                         RemovedFile{kOther, "packs_description.xml"},
+                                         RemovedFile{kOther, "gCursor.xml"},
+                                         RemovedFile{kOther, "windows.xml"}),
+                         [](const testing::TestParamInfo<RemovedFile>& info) {
+                           std::string name = info.param.name;
+                           return name.substr(0, name.find('.'));
+                         });
+
+// A close request while the job may still run: the job is stopped and
+// joined before anything it uses goes, and nothing is saved.
+TEST_F(GameMainTest, ACloseDuringLoadingSavesNothing) {
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  fFrame();
+  ZAN::fFire(ZAN::zcON_EXIT);
+  EXPECT_FALSE(ZAN::zcGAME->running);
+  fShutDown();
+  EXPECT_EQ(gLoaderScreen, nullptr);
+  EXPECT_EQ(fGetGGame(), nullptr);
+  EXPECT_FALSE(fUserFileExists("players.save"));
+  EXPECT_FALSE(fUserFileExists("game.xml"));
+}
+
+TEST_F(GameMainTest, ThePlayerMadeByDefaultIsSelectedWhenLoadingEnds) {
+  std::string editions;
+  {
+    std::ifstream built(fBuiltEntry(kOther, "editions.xml"));
+    editions.assign(std::istreambuf_iterator<char>(built), {});
+  }
+  editions.replace(editions.find("<default_player param=\"0\"/>"), 27, "<default_player param=\"1\"/>");
+  fRepackGroup(kOther, "editions.xml", {{"editions.xml", editions}});
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_TRUE(fRunUntilLoaded());
+  GG_PLAYER_LIST& players = *fGetPlayerList();
+  ASSERT_EQ(players.fGetPlayerCount(), 1);
+  ASSERT_NE(players.fGetCurrentPlayer(), nullptr);
+  EXPECT_EQ(players.fGetCurrentPlayer()->fGetName(), L"player");
+  EXPECT_FLOAT_EQ(fGetSoundBank()->fFindGroup("music")->fGetGain() * 100.0f,
+                  players.fGetCurrentPlayer()->fGetMusicVolume());
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,158 @@
+#include "game/app/game_start_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/platform/timer.h"
+#include "engine/render/renderer.h"
+#include "game/app/game_main.h"
+#include "game/app/loader_screen.h"
+#include "support/recording_device.h"
+#include "support/x_server.h"
+
+namespace game::test {
+
+std::vector<std::pair<std::string, std::string>> GG_GAME_START_TEST::boxes;
+ZAN::ZS_POINT GG_GAME_START_TEST::desktop{1280, 1024};
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const BUILT_TREE = NONOGRAM_BINARY_DIR "/game/Resources";
+const char* const BUILT_GROUPS = NONOGRAM_BINARY_DIR "/content/pipeline/groups";
+const char* const PASSWORD_FILE = NONOGRAM_BINARY_DIR "/content/pipeline/archive_password";
+const char* const ZIPPACK = NONOGRAM_BINARY_DIR "/tools/zippack/zippack";
+
+bool fCreateWindow(const std::string&, ZAN::ZS_POINT, ZAN::ZS_POINT* desktopSize) {
+  *desktopSize = GG_GAME_START_TEST::desktop;
+  return true;
+}
+
+void fKeepMessageBox(const char* caption, const char* text) {
+  GG_GAME_START_TEST::boxes.emplace_back(caption, text);
+}
+
+bool fCreateRenderer(ZAN::ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
+  auto device = std::make_unique<ZAN::ZC_RECORDING_DEVICE>();
+  device->desktopSize = GG_GAME_START_TEST::desktop;
+  device->recordData = false;
+  ZAN::zcAPP_RENDERER = new ZAN::ZC_RENDERER(std::move(device));
+  static int window = 0;
+  if (ZAN::zcAPP_RENDERER->fInit(&window, 0.1f, 0.0f) != ZAN::RC_OK) return false;
+  ZAN::zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
+  return true;
+}
+
+void fSetRendererMode(int width, int height, bool fullscreen, bool useDesktopResolution) {
+  if (ZAN::zcAPP_RENDERER) ZAN::zcAPP_RENDERER->fSetVideoMode(width, height, fullscreen, useDesktopResolution);
+}
+
+void fDeleteRenderer() {
+  delete ZAN::zcAPP_RENDERER;
+  ZAN::zcAPP_RENDERER = nullptr;
+}
+
+std::string fGroupFolder(const std::string& group) {
+  std::string id = group;
+  for (char& c : id) {
+    if (c == '/') c = '_';
+  }
+  return std::string(BUILT_GROUPS) + "/" + id;
+}
+
+}  // namespace
+
+void GG_GAME_START_TEST::SetUp() {
+  boxes.clear();
+  desktop = {1280, 1024};
+  fs::copy(BUILT_TREE, start.fResources(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  userData = start.fPath() + "/user";
+  fs::create_directories(userData);
+  setenv("XDG_DATA_HOME", userData.c_str(), 1);
+  start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  setenv("ALSOFT_CONF", (start.fPath() + "/silent.conf").c_str(), 1);
+  ZAN::ZS_APP_SERVICES services = ZAN::fEngineServices();
+  services.fCreateWindow = &fCreateWindow;
+  services.fMessageBox = &fKeepMessageBox;
+  services.fSetWindowMode = nullptr;
+  services.fPumpMessages = nullptr;
+  services.fDeleteWindow = nullptr;
+  services.fCreateRenderer = &fCreateRenderer;
+  services.fSetRendererMode = &fSetRendererMode;
+  services.fDeleteRenderer = &fDeleteRenderer;
+  previous = ZAN::fSetAppServices(services);
+}
+
+void GG_GAME_START_TEST::TearDown() {
+  if (started) fShutDown();
+  ZAN::fSetAppServices(previous);
+}
+
+std::string GG_GAME_START_TEST::fTreePath(const std::string& relative) const {
+  return start.fResources() + "/" + relative;
+}
+
+void GG_GAME_START_TEST::fWriteTreeFile(const std::string& relative, const std::string& text) const {
+  start.fWrite("Resources/" + relative, text);
+}
+
+std::string GG_GAME_START_TEST::fBuiltEntry(const std::string& group, const std::string& name) const {
+  return fGroupFolder(group) + "/" + name;
+}
+
+void GG_GAME_START_TEST::fRepackGroup(const std::string& group, const std::string& removed,
+                                      const std::vector<std::pair<std::string, std::string>>& added) {
+  const std::string staging = start.fPath() + "/repack/" + group;
+  fs::create_directories(staging);
+  std::vector<std::string> arguments = {ZIPPACK, "--password-file", PASSWORD_FILE, "--output", fTreePath(group)};
+  // A second repack of the group keeps what the first changed.
+  for (const fs::directory_entry& entry : fs::directory_iterator(fGroupFolder(group)))
+    fs::copy_file(entry.path(), staging + "/" + entry.path().filename().string(), fs::copy_options::skip_existing);
+  if (!removed.empty()) fs::remove(staging + "/" + removed);
+  for (const auto& [name, text] : added) start.fWrite("repack/" + group + "/" + name, text);
+  for (const fs::directory_entry& entry : fs::directory_iterator(staging)) arguments.push_back(entry.path().string());
+  fs::remove(fTreePath(group));
+  ASSERT_EQ(ZAN::test::fRunProgram(arguments), 0) << "repacking " << group;
+}
+
+int GG_GAME_START_TEST::fStartUp() {
+  started = true;
+  fInstallGameCallbacks();
+  const int result = ZAN::zcGAME->fStartUp("");
+  // As the frame loop does before its first pass.
+  ZAN::zcGAME->running = true;
+  return result;
+}
+
+void GG_GAME_START_TEST::fFrame(float seconds) {
+  ZAN::zcFRAME_DELTA.store(seconds);
+  ZAN::zcAPP_RENDERER->fBeginFrame();
+  ZAN::fFire(ZAN::zcON_DRAW);
+  ZAN::zcAPP_RENDERER->fEndFrame();
+}
+
+bool GG_GAME_START_TEST::fRunUntilLoaded(int maxFrames) {
+  for (int frame = 0; frame < maxFrames && gAppState == 0; ++frame) {
+    // The job's own length is what is waited for, not a time.
+    if (gLoaderScreen && !gLoaderScreen->fHasSplashLeft() && gLoaderScreen->thread) gLoaderScreen->thread->fJoin();
+    fFrame();
+  }
+  return gAppState == 1;
+}
+
+void GG_GAME_START_TEST::fShutDown() {
+  if (shutDown) return;
+  shutDown = true;
+  ZAN::fFire(ZAN::zcON_SHUTDOWN);
+}
+
+bool GG_GAME_START_TEST::fUserFileExists(const std::string& name) const {
+  return fs::exists(fUserFolder() + name);
+}
+
+}  // namespace game::test

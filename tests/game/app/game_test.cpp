@@ -1,0 +1,161 @@
+#include "game/app/game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/objects/gameplay.h"
+#include "game/app/game_main.h"
+#include "game/app/game_services.h"
+#include "game/app/game_start_fixture.h"
+#include "game/app/player_list.h"
+
+namespace game::test {
+namespace {
+
+// A level screen that notes what reaches it.
+class GG_NOTING_SCENE : public ZAN::G_GAMEPLAY {
+ public:
+  bool fLoadLevel(const std::string&) override { return false; }
+  bool fUnloadLevel() override { return false; }
+  int fUpdate() override { return fNote("update"), 1; }
+  void fDraw() override { fNote("draw"); }
+  void fOnKeyUp(int key) override { fNote("up " + std::to_string(key)); }
+  void fOnKeyDown(int key) override { fNote("down " + std::to_string(key)); }
+  void fOnMouseMove() override { fNote("move"); }
+  void fOnEvent(const std::string&, const std::string&) override {}
+  void fUnusedHook() override {}
+  void fPause() override {
+    fNote("pause");
+    paused = true;
+  }
+  void fResume() override {}
+  void fRestart() override {}
+  void fLoadGraphics() override {}
+  void fReleaseGraphics() override {}
+
+  std::vector<std::string> notes;
+
+ private:
+  void fNote(const std::string& note) { notes.push_back(note); }
+};
+
+float fGroupVolume(const char* group) { return fGetSoundBank()->fFindGroup(group)->fGetGain() * 100.0f; }
+
+class GameTest : public GG_GAME_START_TEST {
+ protected:
+  // The game state with the noting scene in the level screen's place.
+  void fEnterGame() {
+    ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+    ASSERT_TRUE(fRunUntilLoaded());
+    fGetGGame()->fSetScene(&scene);
+  }
+  void TearDown() override {
+    if (fGetGGame()) fGetGGame()->fSetScene(nullptr);
+    GG_GAME_START_TEST::TearDown();
+  }
+  GG_NOTING_SCENE scene;
+};
+
+// Every press, release and move reaches the level screen, whether a level
+// runs or not; only a running level is drawn.
+TEST_F(GameTest, InputReachesTheLevelScreen) {
+  fEnterGame();
+  ZAN::fFire(ZAN::zcON_KEY_DOWN, ZAN::fKeyArgument(1));
+  ZAN::fFire(ZAN::zcON_MOUSE_MOVE);
+  ZAN::fFire(ZAN::zcON_KEY_UP, ZAN::fKeyArgument(1));
+  fFrame();
+  EXPECT_EQ(scene.notes, (std::vector<std::string>{"down 1", "move", "up 1", "update"}));
+  scene.notes.clear();
+  scene.active = true;
+  fFrame();
+  EXPECT_EQ(scene.notes, (std::vector<std::string>{"update", "draw"}));
+}
+
+TEST_F(GameTest, FocusChangesWhileLoadingDoNothing) {
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  EXPECT_EQ(ZAN::fFire(ZAN::zcON_DEACTIVATE), 1);
+  EXPECT_EQ(ZAN::fFire(ZAN::zcON_ACTIVATE), 1);
+  EXPECT_FALSE(fUserFileExists("players.save"));
+}
+
+// Losing the focus mutes both groups, pauses a running level and saves.
+TEST_F(GameTest, LosingTheFocusMutesPausesAndSaves) {
+  fEnterGame();
+  scene.active = true;
+  EXPECT_EQ(ZAN::fFire(ZAN::zcON_DEACTIVATE), 0);
+  EXPECT_EQ(fGroupVolume("music"), 0.0f);
+  EXPECT_EQ(fGroupVolume("sounds"), 0.0f);
+  EXPECT_TRUE(fUserFileExists("players.save"));
+  EXPECT_TRUE(fUserFileExists("game.xml"));
+}
+
+TEST_F(GameTest, APausedOrIdleLevelIsNotPausedAgain) {
+  fEnterGame();
+  ZAN::fFire(ZAN::zcON_DEACTIVATE);
+  scene.active = true;
+  scene.paused = true;
+  ZAN::fFire(ZAN::zcON_DEACTIVATE);
+  EXPECT_EQ(std::count(scene.notes.begin(), scene.notes.end(), "pause"), 0);
+}
+
+// Regaining it without a profile gives both groups 0.8 of 100; with one,
+// the profile's volumes.
+TEST_F(GameTest, RegainingTheFocusRestoresTheVolumes) {
+  fEnterGame();
+  EXPECT_EQ(ZAN::fFire(ZAN::zcON_ACTIVATE), 0);
+  EXPECT_FLOAT_EQ(fGroupVolume("music"), 0.8f);
+  EXPECT_FLOAT_EQ(fGroupVolume("sounds"), 0.8f);
+  GG_PLAYER* player = fGetGGame()->fCreatePlayer(L"Ann");
+  ASSERT_NE(player, nullptr);
+  player->fSetMusicVolume(30.0f);
+  player->fSetSoundVolume(70.0f);
+  ZAN::fFire(ZAN::zcON_ACTIVATE);
+  EXPECT_FLOAT_EQ(fGroupVolume("music"), 30.0f);
+  EXPECT_FLOAT_EQ(fGroupVolume("sounds"), 70.0f);
+}
+
+// Selecting no profile takes the template's volumes and shows the game's
+// own cursor; a profile without it shows the system's.
+TEST_F(GameTest, TheSelectedPlayerSetsCursorAndVolumes) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  EXPECT_TRUE(theGame.fGetCursor().fIsEnabled());
+  EXPECT_FLOAT_EQ(fGroupVolume("music"), theGame.fGetDefaultPlayer().fGetMusicVolume());
+  GG_PLAYER* player = theGame.fCreatePlayer(L"Ann");
+  player->fSetGameCursor(false);
+  theGame.fSelectPlayer(player);
+  EXPECT_FALSE(theGame.fGetCursor().fIsEnabled());
+  EXPECT_EQ(fGetPlayerList()->fGetCurrentPlayer(), player);
+  EXPECT_EQ(theGame.fCreatePlayer(L"Ann"), nullptr);
+}
+
+TEST_F(GameTest, PackIdsCompareAsSixteenBits) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  ASSERT_NE(theGame.fFindPack(1), nullptr);
+  EXPECT_EQ(theGame.fFindPack(1 + 65536), theGame.fFindPack(1));
+  EXPECT_EQ(theGame.fFindPack(-1), nullptr);
+}
+
+// A per-user folder that cannot be made: the game plays on, the player is
+// told once, and the settings are not written without the players.
+TEST_F(GameTest, AFolderThatRefusesWritesSavesNothing) {
+  std::ofstream(userData + "/Gridwork Games") << "a file where the folder should be";
+  fEnterGame();
+  fGetGGame()->fSavePlayers();
+  fGetGGame()->fSavePlayers();
+  EXPECT_FALSE(fUserFileExists("players.save"));
+  EXPECT_FALSE(fUserFileExists("game.xml"));
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game::test

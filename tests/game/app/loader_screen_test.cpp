@@ -1,0 +1,148 @@
+#include "game/app/loader_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game_main.h"
+#include "game/app/game_services.h"
+#include "game/app/game_start_fixture.h"
+
+namespace game::test {
+namespace {
+
+const char* const kOther = "data/share/main/other";
+
+class LoaderScreenTest : public GG_GAME_START_TEST {
+ protected:
+  // The loading screen of the description; splash images s0.png, s1.png ...
+  // exist in "data", any other name does not.
+  void fDescribe(const std::string& splashes) {
+    for (const char* name : {"s0.png", "s1.png", "s2.png"})
+      std::filesystem::copy_file(fTreePath("data/splash_studio.png"), fTreePath(std::string("data/") + name));
+    fRepackGroup(kOther, "screen_loading.xml", {{"screen_loading.xml", "<loading>" + splashes + "</loading>"}});
+  }
+  // The built window list without its own fade window.
+  std::string fListWithoutFade() {
+    std::ifstream built(fBuiltEntry(kOther, "windows.xml"));
+    std::string list(std::istreambuf_iterator<char>(built), {});
+    const std::string fade = "<window file=\"data/share/main/windows Fade_Transition.xml\"/>";
+    if (const size_t at = list.find(fade); at != std::string::npos) list.erase(at, fade.size());
+    return list;
+  }
+  void fRemoveFade() { fRepackGroup(kOther, "windows.xml", {{"windows.xml", fListWithoutFade()}}); }
+  // Adds a fade window of the test's own to the window list.
+  void fAddFade() {
+    std::string list = fListWithoutFade();
+    list.replace(list.find("</windows>"), 10,
+                 "<window file=\"data/share/main/other Fade_Transition.xml\"/></windows>");
+    fRepackGroup(kOther, "windows.xml",
+                 {{"windows.xml", list},
+                  {"Fade_Transition.xml", "<window _type=\"G_WINDOW_SIMPLE\" _name=\"Fade_Transition\" "
+                                          "_typeOpen=\"SH_FADE\" _typeClose=\"SH_FADE\" _timeShow=\"0.5\" "
+                                          "layer=\"9\"/>"}});
+  }
+  void fFrames(int count, float seconds) {
+    for (int frame = 0; frame < count; ++frame) fFrame(seconds);
+  }
+  void fPress() { ZAN::fFire(ZAN::zcON_KEY_DOWN, ZAN::fKeyArgument(32)); }
+};
+
+const std::string kThreeSplashes =
+    "<splashes back_color=\"255 0 0 0\"><s><FILE>data/s0.png</FILE></s><s><FILE>data/s1.png</FILE></s>"
+    "<s><FILE>data/s2.png</FILE><POS>512 384</POS><HOT_SPOT>HS_MID</HOT_SPOT></s></splashes>";
+
+// The default pace: two seconds a splash, each fading over 0.2 s while the
+// next is counted; the third starts fading after six seconds.
+TEST_F(LoaderScreenTest, SplashesFollowEachOtherAtTheirPace) {
+  fDescribe(kThreeSplashes);
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_EQ(gLoaderScreen->fGetSplashCount(), 3u);
+  EXPECT_FLOAT_EQ(gLoaderScreen->fGetTimePerSplash(), 2.0f);
+  EXPECT_FLOAT_EQ(gLoaderScreen->fGetFadeTime(), 0.2f);
+  fFrames(7, 0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 0u);
+  fFrame(0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 1u);
+  EXPECT_EQ(gLoaderScreen->fGetSplashColor(0) >> 24, 0xFFu);
+  // The fade writes its start in the frame after the change, its end once
+  // its time is up.
+  fFrames(2, 0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetSplashColor(0), 0x00FFFFFFu);
+  fFrames(13, 0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 2u);
+  fFrame(0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 3u);
+  EXPECT_FALSE(gLoaderScreen->fHasSplashLeft());
+}
+
+// Only a press shortens a splash; releases and moves do nothing.
+TEST_F(LoaderScreenTest, APressSkipsTheSplashOnShow) {
+  fDescribe(kThreeSplashes);
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  fFrame(0.25f);
+  ZAN::fFire(ZAN::zcON_KEY_UP, ZAN::fKeyArgument(32));
+  ZAN::fFire(ZAN::zcON_MOUSE_MOVE);
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 0u);
+  fPress();
+  EXPECT_EQ(gLoaderScreen->fGetCurrentSplash(), 1u);
+  fFrames(2, 0.25f);
+  EXPECT_EQ(gLoaderScreen->fGetSplashColor(0), 0x00FFFFFFu);
+  fPress();
+  fPress();
+  EXPECT_FALSE(gLoaderScreen->fHasSplashLeft());
+  ASSERT_TRUE(fRunUntilLoaded());
+}
+
+TEST_F(LoaderScreenTest, ASplashMissingOnDiskIsLeftOut) {
+  fDescribe("<splashes time_per_splash=\"1.5\" time_fade=\"0.5\"><s><FILE>data/s0.png</FILE></s>"
+            "<s><FILE>data/none.png</FILE></s><s><FILE>data/s1.png</FILE></s></splashes>");
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  EXPECT_EQ(gLoaderScreen->fGetSplashCount(), 2u);
+  EXPECT_FLOAT_EQ(gLoaderScreen->fGetTimePerSplash(), 1.5f);
+  EXPECT_FLOAT_EQ(gLoaderScreen->fGetFadeTime(), 0.5f);
+}
+
+// Without splashes and without a fade window, loading ends in the first
+// frame after the job.
+TEST_F(LoaderScreenTest, WithoutSplashesOrFadeLoadingEndsWithTheJob) {
+  fDescribe("");
+  fRemoveFade();
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  EXPECT_EQ(gLoaderScreen->fGetSplashCount(), 0u);
+  gLoaderScreen->thread->fJoin();
+  fFrame();
+  EXPECT_EQ(gAppState, 1);
+}
+
+// With a fade window, loading ends once it has fully opened; it then closes
+// over the first frames of the game.
+TEST_F(LoaderScreenTest, TheFadeCoversTheEndOfLoading) {
+  fDescribe("");
+  fAddFade();
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  gLoaderScreen->thread->fJoin();
+  fFrame(0.1f);
+  EXPECT_EQ(gAppState, 0);
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("Fade_Transition"));
+  int frames = 1;
+  while (gAppState == 0 && frames < 100) {
+    fFrame(0.1f);
+    ++frames;
+  }
+  EXPECT_EQ(gAppState, 1);
+  EXPECT_GE(frames, 5);
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("Fade_Transition"));
+  fFrames(10, 0.1f);
+  EXPECT_FALSE(fGetWindowManager()->fIsOpen("Fade_Transition"));
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
+}
+
+}  // namespace
+}  // namespace game::test

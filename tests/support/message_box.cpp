@@ -1,0 +1,76 @@
+#include "support/message_box.h"
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/wait.h"
+#include "support/watchdog.h"
+
+namespace ZAN::test {
+
+namespace {
+
+// The children of this process that still run its own program: processes
+// forked without an exec, as a message box is shown.
+std::vector<pid_t> fForkedChildren() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  std::vector<pid_t> forked;
+  for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task", error)) {
+    std::ifstream children(task.path() / "children");
+    pid_t child = 0;
+    while (children >> child) {
+      if (fs::read_symlink("/proc/" + std::to_string(child) + "/exe", error) == self) forked.push_back(child);
+    }
+  }
+  return forked;
+}
+
+}  // namespace
+
+bool fDismissMessageBox(const std::string& title, int timeoutMs) {
+  const ZC_DEADLINE end(timeoutMs);
+  ZS_X_WINDOW box;
+  if (!fWaitForWindow(title, box, timeoutMs)) return false;
+  // The box may not listen for keys yet when it first shows: press again
+  // until it has gone.
+  while (!end.fPassed()) {
+    ZS_X_WINDOW still;
+    if (!fFindWindow(title, still)) return true;
+    fXdotool({"windowfocus", still.id});
+    fXdotool({"key", "Return"});
+    if (fWaitForNoWindow(title, 300)) return true;
+  }
+  return false;
+}
+
+void fEndMessageBox(const std::string& title) {
+  for (const ZS_X_WINDOW& window : fListWindows()) {
+    if (window.title == title) fXdotool({"windowkill", window.id});
+  }
+  for (pid_t child : fForkedChildren()) kill(child, SIGKILL);
+}
+
+std::unique_ptr<ZC_WATCHDOG> fWatchMessageBox(const std::string& title, int boundMs) {
+  return std::make_unique<ZC_WATCHDOG>("the message box \"" + title + "\" to be dismissed", boundMs,
+                                       [title] { fEndMessageBox(title); });
+}
+
+ZC_BOX_DISMISSER::ZC_BOX_DISMISSER(const std::string& boxTitle, int boundMs)
+    : title(boxTitle),
+      watchdog(fWatchMessageBox(title, boundMs)),
+      user([this, boundMs] { dismissed = fDismissMessageBox(title, boundMs); }) {}
+
+ZC_BOX_DISMISSER::~ZC_BOX_DISMISSER() { fDismissed(); }
+
+bool ZC_BOX_DISMISSER::fDismissed() {
+  if (user.joinable()) user.join();
+  // The box has been answered or ended: nothing is left to watch.
+  watchdog.reset();
+  return dismissed;
+}
+
+}  // namespace ZAN::test

@@ -1,0 +1,62 @@
+#include "support/window_driver.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "support/wait.h"
+
+namespace ZAN::test {
+
+namespace {
+
+bool fFindWindowOf(pid_t pid, ZS_X_WINDOW& found) {
+  for (const ZS_X_WINDOW& window : fListWindows()) {
+    if (window.pid == pid && window.viewable) {
+      found = window;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ZS_LOGICAL_SCREEN ZS_LOGICAL_SCREEN::fOf(const ZS_X_WINDOW& window) {
+  ZS_LOGICAL_SCREEN screen;
+  screen.scale = std::min(static_cast<double>(window.width) / kLogicalWidth,
+                          static_cast<double>(window.height) / kLogicalHeight);
+  screen.left = window.x + static_cast<int>(std::lround((window.width - kLogicalWidth * screen.scale) / 2));
+  screen.top = window.y + static_cast<int>(std::lround((window.height - kLogicalHeight * screen.scale) / 2));
+  return screen;
+}
+
+int ZS_LOGICAL_SCREEN::fDesktopX(int x) const { return left + static_cast<int>((x + 0.5) * scale); }
+
+int ZS_LOGICAL_SCREEN::fDesktopY(int y) const { return top + static_cast<int>((y + 0.5) * scale); }
+
+bool fWaitForWindowOf(pid_t pid, ZS_X_WINDOW& found, int timeoutMs) {
+  return fWaitUntil([&] { return fFindWindowOf(pid, found); }, timeoutMs);
+}
+
+bool fWaitForCaption(pid_t pid, const std::string& caption, ZS_X_WINDOW& found, int timeoutMs) {
+  return fWaitUntil([&] { return fFindWindowOf(pid, found) && found.title == caption; }, timeoutMs);
+}
+
+bool fClickAt(const ZS_X_WINDOW& window, int x, int y, int button) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return fXdotool({"mousemove", std::to_string(screen.fDesktopX(x)), std::to_string(screen.fDesktopY(y)), "click",
+                   std::to_string(button)});
+}
+
+bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys) {
+  std::vector<std::string> arguments{"key"};
+  arguments.insert(arguments.end(), keys.begin(), keys.end());
+  return fFocusWindow(window.id) && fXdotool(arguments);
+}
+
+uint32_t fLogicalPixel(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int x, int y) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return shot.fPixel(screen.fDesktopX(x), screen.fDesktopY(y));
+}
+
+}  // namespace ZAN::test
