@@ -131,6 +131,10 @@ struct BrokenTree {
   const char* named;  // the file the box names
 };
 
+// Test names are read before the run and again in it: they hold the case's
+// name, never its addresses.
+void PrintTo(const BrokenTree& value, std::ostream* out) { *out << value.name; }
+
 class GameStartBroken : public GameStart, public testing::WithParamInterface<BrokenTree> {};
 
 TEST_P(GameStartBroken, ShowsTheErrorBoxAndEndsWithStatusOne) {
