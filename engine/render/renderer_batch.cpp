@@ -141,6 +141,14 @@ void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, c
                                int count, const uint16_t* indices, int newIndexCount) {
   if (state == nullptr) return;
   ++drawRequests;
+  // A sprite's quad joining the open batch: one test, and nothing checked twice.
+  const bool joins = (count == 4) & (newIndexCount == 6) & (indices != nullptr) & (vertices != nullptr) &
+                     (*state == cachedState) & (texture == currentTexture) & (vertexCount + 4 <= vertexLimit) &
+                     (indexCount + 6 <= indexLimit) & ((vertexCount == 0) | (indexCount > 0));
+  if (joins) {
+    fQueue(vertices, 4, indices, 6, true);
+    return;
+  }
   if (indices == nullptr || newIndexCount < 0) newIndexCount = 0;
   // A draw larger than the buffers can never be queued.
   if (vertices == nullptr || count <= 0 || count > vertexLimit || newIndexCount > indexLimit) return;
