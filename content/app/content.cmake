@@ -18,6 +18,4 @@ nonogram_content_image(GROUP "data/share/image/gui" NAME title_logo.png SVG ${ap
 foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml Title.xml Title_Top.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()
-foreach(file windows.xml tutorial.xml)
-  nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/${file})
-endforeach()
+nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/tutorial.xml)

@@ -25,8 +25,11 @@ ZC_GUI_LABEL::ZC_GUI_LABEL(int id, ZC_BITMAP_FONT* font, const std::string& text
   type = GT_LABEL;
 }
 
-ZC_GUI_LABEL::~ZC_GUI_LABEL() {
+ZC_GUI_LABEL::~ZC_GUI_LABEL() { fGiveBackFont(); }
+
+void ZC_GUI_LABEL::fGiveBackFont() {
   if (font) fFire(zcON_RELEASE_OBJECT, font->fGetTexture());
+  font.reset();
 }
 
 int ZC_GUI_LABEL::fLoadFont(pugi::xml_node description, ZS_TEXTURE* texture) {
@@ -37,6 +40,7 @@ int ZC_GUI_LABEL::fLoadFont(pugi::xml_node description, ZS_TEXTURE* texture) {
 }
 
 void ZC_GUI_LABEL::fSetFont(ZC_BITMAP_FONT* newFont) {
+  fGiveBackFont();
   font.reset(newFont);
   if (!font) return;
   if (ZS_TRANSFORM3* glyphs = font->fGetSprite()->fGetTransform()) glyphs->parent = transform.get();
@@ -53,9 +57,13 @@ void ZC_GUI_LABEL::fSetAlignment(int code) {
 
 void ZC_GUI_LABEL::fDraw() {
   if (!font) return;
-  const ZS_TRANSFORM3 world = transform->fGetWorld();
+  // Glyphs placed on the widget's transform (fLoadFont, fSetFont) start at
+  // its origin; otherwise at its world position.
+  ZS_TRANSFORM3* glyphs = font->fGetSprite()->fGetTransform();
+  ZS_VECTOR3 at;
+  if (glyphs != nullptr && glyphs->parent != transform.get()) at = transform->fGetWorld().position;
   // Through the font's buffer, which cuts it; "%s" keeps the text literal.
-  font->fPrint(static_cast<int>(world.position.x), static_cast<int>(world.position.y), "%s", text.c_str());
+  font->fPrint(static_cast<int>(at.x), static_cast<int>(at.y), "%s", text.c_str());
 }
 
 ZC_GUI_WLABEL::ZC_GUI_WLABEL(int id, const std::string& fontName, const std::string& fontTextureName,

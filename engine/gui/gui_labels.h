@@ -28,7 +28,8 @@ class ZC_GUI_LABEL : public ZC_GUI_OBJECT {
   // Reads the description into the font; on success its glyphs are placed
   // on the widget's transform. The result of the read.
   int fLoadFont(pugi::xml_node description, ZS_TEXTURE* texture);
-  // Takes the font over, placed on the widget's transform and centred.
+  // Takes the font over, placed on the widget's transform and centred; the
+  // old font's texture is given back.
   void fSetFont(ZC_BITMAP_FONT* newFont);
   void fSetScale(float scale);
   void fSetAlignment(int code);
@@ -38,6 +39,9 @@ class ZC_GUI_LABEL : public ZC_GUI_OBJECT {
   void fDraw() override;
 
  private:
+  // The font's texture back to the repository, the font deleted.
+  void fGiveBackFont();
+
   std::string text;
   std::unique_ptr<ZC_BITMAP_FONT> font;
 };

@@ -15,7 +15,7 @@ namespace content::test {
 const std::vector<std::string> kProtectedGroups = {
     "data/share/image/level", "data/share/image/gui",    "data/share/sound",
     "data/share/main/other",  "data/share/levels/pack_1", "data/share/levels/pack_2",
-    "data/share/levels/pack_3", "data/share/main/GameProcess", "data/share/font", "data/en", "data/de"};
+    "data/share/levels/pack_3", "data/share/main/GameProcess", "data/share/main/windows", "data/share/font", "data/en", "data/de"};
 
 std::string sourceDir() { return NONOGRAM_TEST_SOURCE_DIR; }
 

@@ -19,6 +19,10 @@ class GuiButtons : public ZC_GUI_TEST {
     fWriteImage("five.png", 100, 20);
     fWriteImage("two.png", 40, 20);
     fMount();
+  }
+
+  // Fresh buttons at (100, 100), not yet in the container.
+  void fMakeButtons() {
     button5 = new ZC_GUI_BUTTON5(5, "five.png");
     button5->fSetPosition(OVER, OVER, 0);
     button2 = new ZC_GUI_BUTTON2(2, "two.png");
@@ -80,9 +84,9 @@ const BUTTON_CASE kButton5Cases[] = {
 TEST_F(GuiButtons, Button5FollowsThePointerAndThePrimaryButton) {
   for (const BUTTON_CASE& c : kButton5Cases) {
     gui->fRemoveAll();
-    button5 = new ZC_GUI_BUTTON5(5, "five.png");
-    button5->fSetPosition(OVER, OVER, 0);
+    fMakeButtons();
     gui->fAddObject(button5);
+    delete button2;
     gui->fLoadResources();
     for (int key : {1, 2, 13}) input->fOnKeyUp(key);
     fMoveTo(0, 0);
@@ -96,11 +100,12 @@ TEST_F(GuiButtons, Button5FollowsThePointerAndThePrimaryButton) {
     }
     gui->fReleaseResources();
   }
-  delete button2;
 }
 
 TEST_F(GuiButtons, Button5FiresItsScripts) {
+  fMakeButtons();
   gui->fAddObject(button5);
+  gui->fAddObject(button2);
   gui->fLoadResources();
   const ZE_GUI_SCRIPT kinds[] = {ZE_GUI_SCRIPT::ENTER, ZE_GUI_SCRIPT::LEAVE, ZE_GUI_SCRIPT::PRESS,
                                  ZE_GUI_SCRIPT::CLICK};
@@ -119,18 +124,18 @@ TEST_F(GuiButtons, Button5FiresItsScripts) {
   fRelease(1);
   fMoveTo(OFF, OFF);
   EXPECT_EQ(button5->fGetId(), 5 + 4);
-  delete button2;
 }
 
 TEST_F(GuiButtons, Button5BeforeItsFirstLoadHasNoSize) {
+  fMakeButtons();
   gui->fAddObject(button5);
+  gui->fAddObject(button2);
   EXPECT_EQ(button5->fGetWidth(), 0.0f);
   gui->fDraw();
   EXPECT_TRUE(fDraws().empty());
   gui->fLoadResources();
   EXPECT_EQ(button5->fGetWidth(), 20.0f);
   EXPECT_EQ(button5->fGetHeight(), 20.0f);
-  delete button2;
 }
 
 const BUTTON_CASE kButton2Cases[] = {
@@ -150,9 +155,9 @@ const BUTTON_CASE kButton2Cases[] = {
 TEST_F(GuiButtons, Button2ReportsInTheUpdatePoll) {
   for (const BUTTON_CASE& c : kButton2Cases) {
     gui->fRemoveAll();
-    button2 = new ZC_GUI_BUTTON2(2, "two.png");
-    button2->fSetPosition(OVER, OVER, 0);
+    fMakeButtons();
     gui->fAddObject(button2);
+    delete button5;
     gui->fLoadResources();
     for (size_t i = 0; i < c.steps.size(); ++i) {
       const BUTTON_STEP& step = c.steps[i];
@@ -164,10 +169,10 @@ TEST_F(GuiButtons, Button2ReportsInTheUpdatePoll) {
     }
     gui->fReleaseResources();
   }
-  delete button5;
 }
 
 TEST_F(GuiButtons, LoadReleaseAndDestroyLeaveTheReferencesAsTheyWere) {
+  fMakeButtons();
   gui->fAddObject(button5);
   gui->fAddObject(button2);
   const int before5 = fReferences("five.png");

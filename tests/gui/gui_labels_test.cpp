@@ -54,6 +54,26 @@ TEST_F(GuiLabels, NarrowLabelDrawsItsTextLiterallyAndCentred) {
   EXPECT_FLOAT_EQ(glyphs[2].first, 105);
 }
 
+TEST_F(GuiLabels, NarrowLabelWithALoadedFontDrawsOnItsTransform) {
+  ZC_GUI_LABEL* label = fNarrow("ab");
+  const pugi::xml_document* description = zcAPP_REPOSITORY->fGetXml(MONO_FONT_XML);
+  auto* font = new ZC_BITMAP_FONT(description->child("font"), zcAPP_REPOSITORY->fGetTexture(MONO_FONT_PAGE), 600);
+  ASSERT_GT(label->fLoadFont(description->child("font"), label->fGetFont()->fGetTexture()), 0);
+  label->fSetAlignment(HS_UL);
+  EXPECT_FLOAT_EQ(fGlyphs()[0].first, 100) << "read anew";
+  label->fSetFont(font);
+  zcAPP_REPOSITORY->fReleaseXml(description);
+  label->fSetAlignment(HS_UL);
+  label->fSetScale(1.0f);
+  const auto glyphs = fGlyphs();
+  ASSERT_EQ(glyphs.size(), 2u);
+  EXPECT_FLOAT_EQ(glyphs[0].first, 100);
+  EXPECT_FLOAT_EQ(glyphs[0].second, 60);  // the narrow font sets top-left text half a line low
+  EXPECT_FLOAT_EQ(glyphs[1].first, 110);
+  gui->fRemoveAll();
+  EXPECT_EQ(fReferences(MONO_FONT_PAGE), 0) << "both fonts' textures given back";
+}
+
 TEST_F(GuiLabels, NarrowLabelShowsAtMostItsFirst595Characters) {
   fNarrow(std::string(700, 'x'));
   EXPECT_EQ(fGlyphs().size(), 595u);

@@ -26,6 +26,7 @@
 
 #include "e2e/host/host_measure.h"
 #include "e2e/host/host_scene.h"
+#include "e2e/host/host_slots.h"
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/main_entry.h"
@@ -117,21 +118,16 @@ int fOnShutdown(void*) {
   return zcGAME->fShutDown();
 }
 
-void fSetSlot(ZS_CALLBACK*& slot, ZT_CALLBACK_FUNCTION function) {
-  delete slot;
-  slot = fCreateCallback(function, nullptr, nullptr);
-}
-
 int fHostMain(void*) {
   // The log is a file: every line must be there when the tests look.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   zcGAME = ZC_GAME::fGetGame();
-  fSetSlot(zcON_INIT, &fOnInit);
-  fSetSlot(zcON_UPDATE, &fOnUpdate);
-  fSetSlot(zcON_DRAW, &fOnDraw);
-  fSetSlot(zcON_KEY_DOWN, &fOnKeyDown);
-  fSetSlot(zcON_EXIT, &fOnExit);
-  fSetSlot(zcON_SHUTDOWN, &fOnShutdown);
+  fSetHostSlot(zcON_INIT, &fOnInit);
+  fSetHostSlot(zcON_UPDATE, &fOnUpdate);
+  fSetHostSlot(zcON_DRAW, &fOnDraw);
+  fSetHostSlot(zcON_KEY_DOWN, &fOnKeyDown);
+  fSetHostSlot(zcON_EXIT, &fOnExit);
+  fSetHostSlot(zcON_SHUTDOWN, &fOnShutdown);
   zcGAME->targetUps = 60;
   zcGAME->targetFps = 60;
   if (zcGAME->fStartUp(ZC_HOST_SCENE::TITLE) < 0) return RC_MAIN_FAILED;

@@ -28,13 +28,18 @@ class LoaderScreenTest : public GG_GAME_START_TEST {
       std::filesystem::copy_file(fTreePath("data/splash_studio.png"), fTreePath(std::string("data/") + name));
     fRepackGroup(kOther, "screen_loading.xml", {{"screen_loading.xml", "<loading>" + splashes + "</loading>"}});
   }
-  // Adds a fade window to the window list.
+  // The built window list without its own fade window.
+  std::string fListWithoutFade() {
+    std::ifstream built(fBuiltEntry(kOther, "windows.xml"));
+    std::string list(std::istreambuf_iterator<char>(built), {});
+    const std::string fade = "<window file=\"data/share/main/windows Fade_Transition.xml\"/>";
+    if (const size_t at = list.find(fade); at != std::string::npos) list.erase(at, fade.size());
+    return list;
+  }
+  void fRemoveFade() { fRepackGroup(kOther, "windows.xml", {{"windows.xml", fListWithoutFade()}}); }
+  // Adds a fade window of the test's own to the window list.
   void fAddFade() {
-    std::string list;
-    {
-      std::ifstream built(fBuiltEntry(kOther, "windows.xml"));
-      list.assign(std::istreambuf_iterator<char>(built), {});
-    }
+    std::string list = fListWithoutFade();
     list.replace(list.find("</windows>"), 10,
                  "<window file=\"data/share/main/other Fade_Transition.xml\"/></windows>");
     fRepackGroup(kOther, "windows.xml",
@@ -108,6 +113,7 @@ TEST_F(LoaderScreenTest, ASplashMissingOnDiskIsLeftOut) {
 // frame after the job.
 TEST_F(LoaderScreenTest, WithoutSplashesOrFadeLoadingEndsWithTheJob) {
   fDescribe("");
+  fRemoveFade();
   ASSERT_EQ(fStartUp(), ZAN::RC_OK);
   EXPECT_EQ(gLoaderScreen->fGetSplashCount(), 0u);
   gLoaderScreen->thread->fJoin();

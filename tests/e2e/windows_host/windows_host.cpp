@@ -1,0 +1,173 @@
+// A small program on the engine that shows the game's authored windows the
+// way the game does: it mounts the built data tree with the archive
+// password, makes the windows of the window list through the tests' window
+// factory (texts from the English string table, sounds from the sound
+// bank's group "sounds"), opens the window named in its environment and
+// routes the input to the window manager.
+//
+// It reports on standard output, one line per event, for the tests to read:
+//   opened <name> / closed <name>      a window's open or close has finished
+//   command <id>                       the opened window's WCB_COMMAND
+//   answer <1|-1|0>                    a confirmation window's result
+//   sound <name> <play result>         a control's sound
+//   missing <name>                     the list has no such window
+//   exit                               a close request
+//
+// NONOGRAM_E2E_PASSWORD is the archive password, NONOGRAM_E2E_WINDOW the
+// window to open.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "e2e/host/host_slots.h"
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
+#include "engine/SERVICE/main_entry.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/objects/string_table.h"
+#include "engine/platform/timer.h"
+#include "engine/render/renderer.h"
+#include "engine/resources/repository.h"
+#include "engine/windows/window_confirm.h"
+#include "engine/windows/window_manager.h"
+#include "windows/factory/window_factory.h"
+
+namespace {
+
+using namespace ZAN;
+
+constexpr const char* kTitle = "Nonogram windows";
+
+std::unique_ptr<ZC_STRING_TABLE> gStrings;
+std::unique_ptr<ZC_SOUND_BANK> gSounds;
+std::unique_ptr<G_WINDOW_MANAGER> gManager;
+
+int fReportSound(const std::string& name) {
+  const int played = test::fPlayWindowSound(name);
+  std::printf("sound %s %d\n", name.c_str(), played);
+  return played;
+}
+
+// Reports a finished open or close of the window given as data.
+template <const char* WORD>
+void fReportStep(void* window) {
+  std::printf("%s %s\n", WORD, static_cast<G_WINDOW*>(window)->fGetName().c_str());
+}
+constexpr char kOpened[] = "opened";
+constexpr char kClosed[] = "closed";
+
+bool fReadServices(const char* password) {
+  zcAPP_REPOSITORY->fMount("", nullptr);
+  zcAPP_REPOSITORY->fMount("data", nullptr);
+  for (const char* group : {"data/share/main/other", "data/share/main/windows", "data/share/image/gui",
+                            "data/share/font", "data/share/sound", "data/en"}) {
+    if (zcAPP_REPOSITORY->fMount(group, password) != RC_OK) return false;
+  }
+  pugi::xml_document* strings = zcAPP_REPOSITORY->fGetXml("data/en strings.xml");
+  pugi::xml_document* sounds = zcAPP_REPOSITORY->fGetXml("data/share/main/other sound.xml");
+  if (!strings || !sounds) return false;
+  gStrings = std::make_unique<ZC_STRING_TABLE>();
+  gStrings->fReadXml(*strings, 0, 0);
+  gSounds = std::make_unique<ZC_SOUND_BANK>();
+  gSounds->fReadXml(sounds->document_element());
+  gSounds->fLoadGroup("sounds");
+  zcAPP_REPOSITORY->fReleaseXml(strings);
+  zcAPP_REPOSITORY->fReleaseXml(sounds);
+  test::fSetWindowFactoryServices(gStrings.get(), gSounds.get());
+  return true;
+}
+
+void fOpenNamedWindow(const char* name) {
+  G_WINDOW* window = gManager->fFindWindow(name);
+  if (!window) {
+    std::printf("missing %s\n", name);
+    return;
+  }
+  window->soundHook = &fReportSound;
+  window->fSetCallback(WCB_OPENED, window, &fReportStep<kOpened>);
+  window->fSetCallback(WCB_CLOSED, window, &fReportStep<kClosed>);
+  window->fSetCommandCallback(WCB_COMMAND, nullptr, [](void*, int id) { std::printf("command %d\n", id); });
+  if (auto* confirm = dynamic_cast<G_WINDOW_CONFIRM*>(window)) {
+    confirm->fSetResultCallback(nullptr, [](void*, int result) { std::printf("answer %d\n", result); });
+  }
+  gManager->fOpenWindow(name, false);
+}
+
+int fOnInit(void*) {
+  zcAPP_TIMER->maxDelta = 1.0f / 30.0f;
+  const char* password = std::getenv("NONOGRAM_E2E_PASSWORD");
+  if (!fReadServices(password ? password : "")) {
+    std::printf("no data\n");
+    return RC_LOAD_FAILED;
+  }
+  gManager = std::make_unique<G_WINDOW_MANAGER>(&test::fCreateTestWindow);
+  if (!gManager->fLoadScenes("data/share/main/other windows.xml")) return RC_LOAD_FAILED;
+  const char* name = std::getenv("NONOGRAM_E2E_WINDOW");
+  fOpenNamedWindow(name ? name : "");
+  return RC_OK;
+}
+
+// The game updates its windows in the draw step, so a frame not drawn is
+// not updated either.
+int fOnDraw(void*) {
+  gManager->fUpdate();
+  gManager->fDraw();
+  return RC_OK;
+}
+
+int fOnKeyDown(void* key) {
+  gManager->fOnKeyDown(static_cast<int>(reinterpret_cast<intptr_t>(key)));
+  return RC_OK;
+}
+
+int fOnKeyUp(void* key) {
+  gManager->fOnKeyUp(static_cast<int>(reinterpret_cast<intptr_t>(key)));
+  return RC_OK;
+}
+
+int fOnMouseMove(void*) {
+  gManager->fOnMouseMove();
+  return RC_OK;
+}
+
+int fOnExit(void*) {
+  std::printf("exit\n");
+  zcGAME->running = false;
+  return RC_OK;
+}
+
+int fOnShutdown(void*) {
+  gManager->fUnloadAll(true);
+  gManager.reset();
+  gSounds->fUnloadGroup("sounds");
+  gSounds.reset();
+  test::fSetWindowFactoryServices(nullptr, nullptr);
+  gStrings.reset();
+  return zcGAME->fShutDown();
+}
+
+int fHostMain(void*) {
+  // The log is a file: every line must be there when the tests look.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  zcGAME = ZC_GAME::fGetGame();
+  fSetHostSlot(zcON_INIT, &fOnInit);
+  fSetHostSlot(zcON_DRAW, &fOnDraw);
+  fSetHostSlot(zcON_KEY_DOWN, &fOnKeyDown);
+  fSetHostSlot(zcON_KEY_UP, &fOnKeyUp);
+  fSetHostSlot(zcON_MOUSE_MOVE, &fOnMouseMove);
+  fSetHostSlot(zcON_EXIT, &fOnExit);
+  fSetHostSlot(zcON_SHUTDOWN, &fOnShutdown);
+  zcGAME->targetUps = 60;
+  zcGAME->targetFps = 60;
+  if (zcGAME->fStartUp(kTitle) < 0) return RC_MAIN_FAILED;
+  zcGAME->fSetVideoMode(1024, 768, false, true);
+  zcAPP_RENDERER->fSetClearColor(0xff444444);
+  zcGAME->fRun();
+  return RC_MAIN_DONE;
+}
+
+const ZS_MAIN_ENTRY zcWINDOWS_HOST_ENTRY(&fHostMain, "", "");
+
+}  // namespace
