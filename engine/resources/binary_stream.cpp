@@ -106,7 +106,8 @@ void ZC_BINARY_STREAM::fWriteValue(T value) {
                                                     std::conditional_t<sizeof(T) == 4, int32_t, int64_t>, T>>;
   U bits = std::bit_cast<U>(value);
   unsigned char bytes[sizeof(U)];
-  for (size_t i = 0; i < sizeof(U); ++i, bits >>= 8) bytes[i] = static_cast<unsigned char>(bits & 0xff);
+  for (size_t i = 0; i < sizeof(U); ++i, bits = static_cast<U>(bits >> 8))
+    bytes[i] = static_cast<unsigned char>(bits & 0xff);
   fWriteRaw(bytes, sizeof bytes);
 }
 

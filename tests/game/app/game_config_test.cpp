@@ -141,6 +141,10 @@ struct UserFileCase {
   uint32_t version;
 };
 
+// Test names are read before the run and again in it: they hold the case's
+// name, never its addresses.
+void PrintTo(const UserFileCase& value, std::ostream* out) { *out << value.name; }
+
 class UserSettingsTest : public GameConfigTest, public testing::WithParamInterface<UserFileCase> {};
 
 TEST_P(UserSettingsTest, SettingsFollowThePerUserFile) {

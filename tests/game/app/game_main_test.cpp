@@ -47,6 +47,10 @@ struct RemovedFile {
   const char* name;
 };
 
+// Test names are read before the run and again in it: they hold the case's
+// name, never its addresses.
+void PrintTo(const RemovedFile& value, std::ostream* out) { *out << value.name; }
+
 class MissingContentTest : public GG_GAME_START_TEST, public testing::WithParamInterface<RemovedFile> {};
 
 TEST_P(MissingContentTest, LoadingFailsNamingTheFileAndSavesNothing) {

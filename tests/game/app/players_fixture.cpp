@@ -43,7 +43,8 @@ std::string fFromHex(const std::string& hex) {
   std::istringstream in(hex);
   std::string word;
   while (in >> word) {
-    for (size_t i = 0; i + 1 < word.size(); i += 2) bytes += static_cast<char>(std::stoi(word.substr(i, 2), nullptr, 16));
+    for (size_t i = 0; i + 1 < word.size(); i += 2)
+      bytes += static_cast<char>(std::stoi(word.substr(i, 2), nullptr, 16));
   }
   return bytes;
 }

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/close_request.h"
+#include "support/image.h"
+#include "support/message_box.h"
+#include "support/program.h"
+#include "support/start_folder.h"
+#include "support/wait.h"
+#include "support/x_server.h"
+
+// The real game on a copy of its built data tree under a private X server,
+// driven as a player drives it: the splashes, the title, a close request,
+// and the trees that cannot start.
+namespace ZAN::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
+const char* const kBuiltGroups = NONOGRAM_BINARY_DIR "/content/pipeline/groups";
+const char* const kPasswordFile = NONOGRAM_BINARY_DIR "/content/pipeline/archive_password";
+const char* const kCaption = "Nonogram";
+// The first splash's backdrop and the title logo's frame, as drawn.
+const uint32_t kSplashColor = 0x10151C;
+const uint32_t kLogoFrameColor = 0xE0A030;
+
+// Replaces a protected group of the start folder's tree by the built
+// group's files less one.
+void fRepackWithout(const ZC_START_FOLDER& start, const std::string& group, const std::string& removed) {
+  std::string id = group;
+  for (char& c : id) c = c == '/' ? '_' : c;
+  fs::create_directories(start.fPath() + "/repack");
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(std::string(kBuiltGroups) + "/" + id)) {
+    const std::string name = entry.path().filename().string();
+    if (name == removed) continue;
+    fs::copy_file(entry.path(), start.fPath() + "/repack/" + name);
+    files.push_back("repack/" + name);
+  }
+  std::ifstream password(kPasswordFile);
+  fs::remove_all(start.fResources() + "/" + group);
+  ASSERT_TRUE(fPack(start, "Resources/" + group, std::string(std::istreambuf_iterator<char>(password), {}), files));
+}
+
+void fWrite(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+class GameStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(kBuiltTree, start.fResources(), fs::copy_options::recursive);
+    start.fWrite("user/.keep", "");
+    start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  }
+
+  std::unique_ptr<ZC_PROGRAM> fStartGame() {
+    return std::make_unique<ZC_PROGRAM>(
+        std::vector<std::string>{E2E_GAME}, start.fPath(),
+        std::vector<std::string>{"XDG_DATA_HOME=" + start.fPath() + "/user",
+                                 "ALSOFT_CONF=" + start.fPath() + "/silent.conf"},
+        start.fPath() + "/game.log");
+  }
+
+  // The game's window, found by its process before it has a caption.
+  bool fWaitForGameWindow(const ZC_PROGRAM& game, ZS_X_WINDOW& found) {
+    return fWaitUntil(
+        [&] {
+          std::string ids;
+          fRunProgram({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(game.fPid())}, &ids);
+          if (ids.empty()) return false;
+          std::string info;
+          fRunProgram({"xwininfo", "-id", ids.substr(0, ids.find('\n'))}, &info);
+          const size_t x = info.find("Absolute upper-left X:"), y = info.find("Absolute upper-left Y:");
+          const size_t id = info.find("Window id: ");
+          if (x == std::string::npos || y == std::string::npos || id == std::string::npos) return false;
+          found.id = info.substr(id + 11, info.find(' ', id + 11) - id - 11);
+          found.x = std::stoi(info.substr(x + 22));
+          found.y = std::stoi(info.substr(y + 22));
+          found.viewable = true;
+          return true;
+        },
+        kWindowBoundMs, 100);
+  }
+
+  ZC_X_SERVER server{1280, 1024};
+  ZC_START_FOLDER start;
+};
+
+TEST_F(GameStart, SplashesThenTheTitleThenACloseEndsWithStatusZero) {
+  std::unique_ptr<ZC_PROGRAM> game = fStartGame();
+  ZS_X_WINDOW window;
+  ASSERT_TRUE(fWaitForGameWindow(*game, window)) << game->fOutput();
+  ZS_IMAGE shot;
+  const int centreX = window.x + 40, centreY = window.y + 40;
+  EXPECT_TRUE(fShootUntil(fScreenshotPath("game_splash.png"),
+                          [&](const ZS_IMAGE& image) { return image.fPixel(centreX, centreY) == kSplashColor; }, shot))
+      << fPixelColor(shot, centreX, centreY);
+  ASSERT_TRUE(fWaitForWindow(kCaption, window)) << game->fOutput();
+  // The logo's frame, left of its middle, once the top window has slid in.
+  const int frameX = window.x + 200, frameY = window.y + 200;
+  EXPECT_TRUE(fShootUntil(fScreenshotPath("game_title.png"),
+                          [&](const ZS_IMAGE& image) { return image.fPixel(frameX, frameY) == kLogoFrameColor; },
+                          shot))
+      << fPixelColor(shot, frameX, frameY);
+  ASSERT_TRUE(fSendCloseRequest(window.id));
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
+  EXPECT_TRUE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/players.save"));
+  EXPECT_TRUE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/game.xml"));
+}
+
+TEST_F(GameStart, ACloseDuringTheSplashEndsWithStatusZeroAndSavesNothing) {
+  std::unique_ptr<ZC_PROGRAM> game = fStartGame();
+  ZS_X_WINDOW window;
+  ASSERT_TRUE(fWaitForGameWindow(*game, window)) << game->fOutput();
+  ASSERT_TRUE(fSendCloseRequest(window.id));
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
+  EXPECT_FALSE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/players.save"));
+}
+
+// A tree the game cannot start from: the "Error" box names the file, the
+// same line is on standard error, the status is 1 and nothing is written.
+struct BrokenTree {
+  const char* name;
+  void (*breakTree)(const ZC_START_FOLDER& start);
+  const char* named;  // the file the box names
+};
+
+// Test names are read before the run and again in it: they hold the case's
+// name, never its addresses.
+void PrintTo(const BrokenTree& value, std::ostream* out) { *out << value.name; }
+
+class GameStartBroken : public GameStart, public testing::WithParamInterface<BrokenTree> {};
+
+TEST_P(GameStartBroken, ShowsTheErrorBoxAndEndsWithStatusOne) {
+  GetParam().breakTree(start);
+  std::unique_ptr<ZC_PROGRAM> game = fStartGame();
+  ASSERT_TRUE(fDismissMessageBox("Error")) << game->fOutput();
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 1) << game->fOutput();
+  const std::string output = game->fOutput();
+  EXPECT_NE(output.find("Cannot start: "), std::string::npos) << output;
+  EXPECT_NE(output.find(GetParam().named), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/players.save"));
+  EXPECT_FALSE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/game.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, GameStartBroken,
+    testing::Values(
+        BrokenTree{"NoGameFile", [](const ZC_START_FOLDER& s) { fs::remove(s.fResources() + "/game.xml"); },
+                   "game.xml"},
+        BrokenTree{"NoLanguage",
+                   [](const ZC_START_FOLDER& s) {
+                     fWrite(s.fResources() + "/game.xml",
+                            "<game><company value=\"Gridwork Games\"/><product value=\"Nonogram\"/>"
+                            "<edition value=\"full\"/></game>");
+                   },
+                   "no \"lang\""},
+        BrokenTree{"MalformedLetterboxFile",
+                   [](const ZC_START_FOLDER& s) { fWrite(s.fResources() + "/data/data.xml", "<data><ear>"); },
+                   "data data.xml"},
+        BrokenTree{"NoLanguageGroup", [](const ZC_START_FOLDER& s) { fs::remove_all(s.fResources() + "/data/en"); },
+                   "data/en"},
+        BrokenTree{"NoEditions",
+                   [](const ZC_START_FOLDER& s) { fRepackWithout(s, "data/share/main/other", "editions.xml"); },
+                   "editions.xml"},
+        BrokenTree{"NoFontGroup",
+                   [](const ZC_START_FOLDER& s) { fs::remove_all(s.fResources() + "/data/share/font"); },
+                   "fonts.xml"}),
+    [](const testing::TestParamInfo<BrokenTree>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ZAN::test
