@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "engine/gui/gui_checkboxes.h"
 #include "engine/gui/gui_linebox.h"
 #include "engine/math/value_text.h"
 
@@ -52,8 +53,26 @@ ZC_GUI_OBJECT* fReadLineBox(pugi::xml_node element) {
   return box;
 }
 
+ZC_GUI_OBJECT* fReadCheckBox(pugi::xml_node element) {
+  if (!fHasGuiAttributes(element, {"ID", "TEXTURE"})) return nullptr;
+  auto* box = new ZC_GUI_CHECKBOX5(fId(element), fText(element, "TEXTURE"));
+  fReadGuiCommon(box, element);
+  return box;
+}
+
+ZC_GUI_OBJECT* fReadSwitch(pugi::xml_node element) {
+  if (!fHasGuiAttributes(element, {"ID", "TX_PANEL", "TX_BTN"})) return nullptr;
+  auto* knob = new ZC_GUI_CHECKBOX_IOS(fId(element), fText(element, "TX_PANEL"), fText(element, "TX_BTN"));
+  fReadGuiCommon(knob, element);
+  return knob;
+}
+
 }  // namespace
 
-void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers) { readers["LINEBOX"] = fReadLineBox; }
+void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers) {
+  readers["LINEBOX"] = fReadLineBox;
+  readers["CHECKBOX"] = fReadCheckBox;
+  readers["CHECKBOX_IOS"] = fReadSwitch;
+}
 
 }  // namespace ZAN

@@ -64,5 +64,14 @@ TEST_F(GuiWidgetReaders, LineBoxReadsItsSettings) {
   EXPECT_FLOAT_EQ(box->fGetInputArea()->width, 92);
 }
 
+TEST_F(GuiWidgetReaders, CheckBoxesNeedTheirTextures) {
+  EXPECT_EQ(fLoad("<CHECKBOX ID=\"2\"/><CHECKBOX ID=\"3\" TEXTURE=\"line.png\"><POSITION>5 6</POSITION></CHECKBOX>"
+                  "<CHECKBOX_IOS ID=\"7\" TX_PANEL=\"line.png\"/>"
+                  "<checkbox_ios ID=\"8\" TX_PANEL=\"line.png\" TX_BTN=\"line.png\" VISIBLE=\"0\"/>"),
+            "0 #0 at 0 0 pivot 0 0\n"
+            "  2 #3 at 5 6 pivot 0 0\n"
+            "  16 #8 at 0 0 pivot 0 0 hidden\n");
+}
+
 }  // namespace
 }  // namespace ZAN::test
