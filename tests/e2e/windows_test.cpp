@@ -43,9 +43,15 @@ TEST_F(HostWindows, ExitQuestionSlidesInAndAnswersYesWithTheButtonSound) {
   std::unique_ptr<ZC_PROGRAM> host = fStartWindowsHost("Confirm_Exit");
   const ZS_X_WINDOW window = fWaitUntilOpened(*host, "Confirm_Exit");
   const int cx = window.x + 512, cy = window.y + 384;
-  // The plate's card lies around the centre, the darkened screen around it.
+  // At rest, the plate's card lies around the centre and the two teal
+  // buttons below it; the slide's last step may come a frame after the
+  // window reports it open.
+  const auto teal = [&](const ZS_IMAGE& image, int dx) {
+    return image.fCount(cx + dx - 70, cy + 45, cx + dx + 70, cy + 75, 0x2A9D8F, 40);
+  };
   const auto plateShown = [&](const ZS_IMAGE& image) {
-    return image.fCount(cx - 200, cy - 10, cx + 200, cy + 10, 0xF6F1E6, 24) > 7000;
+    return image.fCount(cx - 200, cy - 10, cx + 200, cy + 10, 0xF6F1E6, 24) > 7000 && teal(image, -110) > 1500 &&
+           teal(image, 110) > 1500;
   };
   const ZS_IMAGE shot = fShootUntil("confirm_exit", plateShown);
   ASSERT_TRUE(plateShown(shot)) << "the plate is centred";
@@ -56,7 +62,6 @@ TEST_F(HostWindows, ExitQuestionSlidesInAndAnswersYesWithTheButtonSound) {
   // teal buttons below.
   EXPECT_GT(shot.fCount(cx - 200, cy - 62, cx + 200, cy - 18, 0x1D3A40, 60), 150);
   for (const int dx : {-110, 110}) {
-    EXPECT_GT(shot.fCount(cx + dx - 70, cy + 45, cx + dx + 70, cy + 75, 0x2A9D8F, 40), 1500) << dx;
     EXPECT_GT(shot.fCount(cx + dx - 40, cy + 48, cx + dx + 40, cy + 72, 0xFFFFFF, 40), 20) << dx;
   }
 

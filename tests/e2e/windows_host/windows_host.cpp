@@ -145,6 +145,8 @@ int fOnShutdown(void*) {
   gSounds.reset();
   test::fSetWindowFactoryServices(nullptr, nullptr);
   gStrings.reset();
+  // What nothing holds any more is freed before the repository goes.
+  zcAPP_REPOSITORY->fCollect();
   return zcGAME->fShutDown();
 }
 
