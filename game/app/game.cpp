@@ -15,8 +15,10 @@
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
+#include "game/app/score_service.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
+#include "game/screens/window_trophy_get.h"
 #include "game/app/screen_bars.h"
 #include "game/app/start_fault.h"
 
@@ -90,6 +92,15 @@ bool fReadStore(const std::string& file) {
 
 }  // namespace
 
+gGame::gGame()
+    : trophyAwards(GG_TROPHY_SOURCES{
+          *fGetTrophyList(), packs, *fGetLeaderboardTable(), gScoreService::fGetInstance(),
+          [] { return fGetPlayerList()->fGetCurrentPlayer(); }, [this] { return scene; },
+          [](const gTrophy& trophy, const GG_TROPHY_POPUP_CALLBACKS& callbacks) {
+            return GG_WINDOW_TROPHY_GET::fShow(*fGetWindowManager(), *fGetStringTable(), trophy, callbacks);
+          },
+          fIsMobilePlatform()}) {}
+
 bool gGame::fLoad() {
   const GG_EDITION_CONFIG& edition = fGetEditionConfig();
   const auto stopped = [] { return ZAN::fStopRequested(); };
@@ -131,6 +142,7 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   const GG_PLAYER& source = player ? *player : templatePlayer;
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  fRecheckTrophies(player);
   if (player) fGetPlayerList()->fSelectPlayer(player);
   fGetWindowManager()->fRefreshAll();
 }
@@ -198,6 +210,7 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
   fGetWindowManager()->fUpdate();
+  fShowTrophyPopups();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }

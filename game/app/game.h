@@ -8,6 +8,7 @@
 #include "engine/objects/cursor.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
+#include "game/app/trophy_awards.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -21,7 +22,8 @@ namespace game {
 // configuration step and reached through fGetGGame.
 class gGame {
  public:
-  gGame() = default;
+  // Made last of the services: the trophy side reads the others.
+  gGame();
   gGame(const gGame&) = delete;
   gGame& operator=(const gGame&) = delete;
 
@@ -44,6 +46,15 @@ class gGame {
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
   GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
+
+  // The trophy side's operations.
+  void fRecheckTrophies(const GG_PLAYER* player) { trophyAwards.fRecheckTrophies(player); }
+  void fAwardTrophy(gTrophy* trophy) { trophyAwards.fAwardTrophy(trophy); }
+  bool fAreAllTrophiesDone() const { return trophyAwards.fAreAllTrophiesDone(); }
+  void fShowTrophyPopups() { trophyAwards.fShowTrophyPopups(); }
+  void fReportScores() { trophyAwards.fReportScores(); }
+  // Set by the level screen when a level is won.
+  void fSetTrophyPopupDelay(float seconds) { trophyAwards.fSetPopupDelay(seconds); }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -78,6 +89,7 @@ class gGame {
   GG_PLAYER templatePlayer;
   GG_PACK_LIST packs;
   ZAN::G_GAMEPLAY* scene = nullptr;
+  GG_TROPHY_AWARDS trophyAwards;
   bool savingAllowed = false;
 };
 
