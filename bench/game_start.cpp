@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 #include "support/program.h"
 #include "support/start_folder.h"
 #include "support/wait.h"
@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
   start.fWrite("silent.conf", "[general]\ndrivers = null\n");
   bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double game = reporter.times["BM_GameSpawnToTitle/"];
-  const double peer = reporter.times["BM_PatternSpawnToWindow/"];
+  const double game = reporter.fSeconds("BM_GameSpawnToTitle");
+  const double peer = reporter.fSeconds("BM_PatternSpawnToWindow");
   if (game > 0 && peer > 0) {
     std::printf("start to title %.2f s, peer to window %.2f s, ratio %.2f; aim: title within %.1f s + %.1f s of splashes\n",
                 game, peer, game / peer, kAimSeconds, kSplashSeconds);
