@@ -15,10 +15,8 @@
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
-#include "game/app/score_service.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
-#include "game/screens/window_trophy_get.h"
 #include "game/app/screen_bars.h"
 #include "game/app/start_fault.h"
 
@@ -91,15 +89,6 @@ bool fReadStore(const std::string& file) {
 }
 
 }  // namespace
-
-gGame::gGame()
-    : trophyAwards(GG_TROPHY_SOURCES{
-          *fGetTrophyList(), packs, *fGetLeaderboardTable(), gScoreService::fGetInstance(),
-          [] { return fGetPlayerList()->fGetCurrentPlayer(); }, [this] { return scene; },
-          [](const gTrophy& trophy, const GG_TROPHY_POPUP_CALLBACKS& callbacks) {
-            return GG_WINDOW_TROPHY_GET::fShow(*fGetWindowManager(), *fGetStringTable(), trophy, callbacks);
-          },
-          fIsMobilePlatform()}) {}
 
 bool gGame::fLoad() {
   const GG_EDITION_CONFIG& edition = fGetEditionConfig();

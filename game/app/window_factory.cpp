@@ -6,6 +6,7 @@
 #include "engine/windows/window_confirm.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/puzzle/window_finish.h"
 #include "game/screens/window_trophy_get.h"
 
 namespace game {
@@ -14,10 +15,10 @@ namespace {
 
 using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
 
-template <class WINDOW>
-ZAN::G_WINDOW* fMake(pugi::xml_node root) {
-  return new WINDOW(root);
-}
+ZAN::G_WINDOW* fMakeSimple(pugi::xml_node root) { return new ZAN::G_WINDOW_SIMPLE(root); }
+ZAN::G_WINDOW* fMakeConfirm(pugi::xml_node root) { return new ZAN::G_WINDOW_CONFIRM(root); }
+ZAN::G_WINDOW* fMakeFinish(pugi::xml_node root) { return new GG_WINDOW_FINISH(root); }
+ZAN::G_WINDOW* fMakeTrophyGet(pugi::xml_node root) { return new GG_WINDOW_TROPHY_GET(root); }
 
 // In the order the types are compared. The title's two windows are simple
 // windows until their own classes exist.
@@ -25,11 +26,12 @@ const struct {
   const char* type;
   ZT_MAKE_WINDOW make;
 } WINDOW_CLASSES[] = {
-    {"GG_WINDOW_TITLE_TOP", &fMake<ZAN::G_WINDOW_SIMPLE>},
-    {"GG_WINDOW_TITLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
-    {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
-    {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
-    {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
+    {"GG_WINDOW_TITLE_TOP", &fMakeSimple},
+    {"GG_WINDOW_TITLE", &fMakeSimple},
+    {"G_WINDOW_CONFIRM", &fMakeConfirm},
+    {"G_WINDOW_SIMPLE", &fMakeSimple},
+    {"GG_WINDOW_FINISH", &fMakeFinish},
+    {"GG_WINDOW_TROPHY_GET", &fMakeTrophyGet},
 };
 
 }  // namespace
