@@ -131,6 +131,7 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   const GG_PLAYER& source = player ? *player : templatePlayer;
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  fRecheckTrophies(player);
   if (player) fGetPlayerList()->fSelectPlayer(player);
   fGetWindowManager()->fRefreshAll();
 }
@@ -198,6 +199,7 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
   fGetWindowManager()->fUpdate();
+  fShowTrophyPopups();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }

@@ -8,6 +8,7 @@
 #include "engine/objects/cursor.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
+#include "game/app/trophy_awards.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -44,6 +45,12 @@ class gGame {
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
   GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
+  const GG_PACK_LIST& fGetPacks() const { return packs; }
+  // Current pack := the pack of that id, or null.
+  void fSelectPack(int32_t id) { currentPack = fFindPack(id); }
+  GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
+  // The template player's record of the level being played, or null.
+  GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -53,7 +60,22 @@ class gGame {
   ZAN::G_GAMEPLAY* fGetScene() const { return scene; }
   void fPauseLevel();
   void fUnloadLevel();
+  void fLoadLevelGraphics();
   void fReleaseLevelGraphics();
+  void fRestartLevel();
+  // With hearts, the current player spends one and the players are saved.
+  void fSpendHeart();
+  // Starts the level of that id of the pack of that id on the scene: false
+  // without a scene, for an unknown pack or level, or when it does not load.
+  bool fStartLevel(int32_t levelId, int32_t packId);
+  void fOpenLevels(int32_t packId, bool immediate);
+
+  // The trophy side (nothing without the trophy list).
+  void fRecheckTrophies(const GG_PLAYER* player);
+  void fAwardTrophy(gTrophy* trophy);
+  void fShowTrophyPopups();
+  void fReportScores();
+  void fSetTrophyPopupDelay(float seconds);
 
   // Loader thread: the title's windows with their textures.
   bool fPreloadWindows();
@@ -74,10 +96,16 @@ class gGame {
   ZAN::ZC_CURSOR& fGetCursor() { return cursor; }
 
  private:
+  // Made on first use, once the services it reads exist.
+  GG_TROPHY_AWARDS* fGetTrophyAwards();
+
   ZAN::ZC_CURSOR cursor;
   GG_PLAYER templatePlayer;
   GG_PACK_LIST packs;
+  GG_PACK_INFO* currentPack = nullptr;
+  GG_LEVEL_PROGRESS* currentLevel = nullptr;
   ZAN::G_GAMEPLAY* scene = nullptr;
+  std::unique_ptr<GG_TROPHY_AWARDS> trophyAwards;
   bool savingAllowed = false;
 };
 
