@@ -7,6 +7,7 @@
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
 #include "game/puzzle/window_finish.h"
+#include "game/screens/window_trophy_get.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
 ZAN::G_WINDOW* fMakeSimple(pugi::xml_node root) { return new ZAN::G_WINDOW_SIMPLE(root); }
 ZAN::G_WINDOW* fMakeConfirm(pugi::xml_node root) { return new ZAN::G_WINDOW_CONFIRM(root); }
 ZAN::G_WINDOW* fMakeFinish(pugi::xml_node root) { return new GG_WINDOW_FINISH(root); }
+ZAN::G_WINDOW* fMakeTrophyGet(pugi::xml_node root) { return new GG_WINDOW_TROPHY_GET(root); }
 
 // In the order the types are compared. The title's two windows are simple
 // windows until their own classes exist.
@@ -26,9 +28,10 @@ const struct {
 } WINDOW_CLASSES[] = {
     {"GG_WINDOW_TITLE_TOP", &fMakeSimple},
     {"GG_WINDOW_TITLE", &fMakeSimple},
-    {"GG_WINDOW_FINISH", &fMakeFinish},
     {"G_WINDOW_CONFIRM", &fMakeConfirm},
     {"G_WINDOW_SIMPLE", &fMakeSimple},
+    {"GG_WINDOW_FINISH", &fMakeFinish},
+    {"GG_WINDOW_TROPHY_GET", &fMakeTrophyGet},
 };
 
 }  // namespace
