@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/cursor.h"
+#include "engine/windows/window.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
 
@@ -44,6 +45,10 @@ class gGame {
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
   GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
+  // The current pack := the pack of that id, null when none has it.
+  GG_PACK_INFO* fSelectPack(int32_t id) { return currentPack = fFindPack(id); }
+  GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
+  GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -54,11 +59,35 @@ class gGame {
   void fPauseLevel();
   void fUnloadLevel();
   void fReleaseLevelGraphics();
+  void fLoadLevelGraphics();
 
-  // Loader thread: the title's windows with their textures.
+  // The screens: groups of windows opened and closed by name
+  // (game_screens.cpp). Unknown names open and close nothing.
+  void fOpenTitle();
+  void fCloseTitle();
+  // "Back", "Packs_Menu" and those of "Tolma", "Stars" and (with hearts)
+  // "Heart" that exist.
+  void fOpenMenuFrame();
+  // Closes the frame with "Level_Title" and "Levels"; the function runs
+  // once, with the data, when the first of "Tolma", "Stars", "Heart" and
+  // "Packs_Menu" that was open has closed (never when none was).
+  void fCloseMenuFrameThen(void* data, ZAN::ZT_WINDOW_CALLBACK function);
+  void fCloseMenuFrame();
+  void fOpenPacks();
+  void fOpenLevels(int32_t packId, bool immediate);
+  static void fOpenTrophies();
+  static void fCloseTrophies(bool immediate);
+  static void fOpenOptions();
+  // Loader thread: the main windows with their textures. Both answer true.
   bool fPreloadWindows();
   bool fUnloadWindows();
-  void fOpenTitle();
+  // The level of that id in the template player's record of the pack,
+  // loaded into the scene from the pack's group.
+  bool fStartLevel(int32_t levelId, int32_t packId);
+  // A change of screens behind "Fade_Transition": the step runs once the
+  // fade has fully opened and ends with fEndFade.
+  static void fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step);
+  static void fEndFade();
 
   static void fStartMusic();
   static void fPlaySound(const std::string& name);
@@ -78,7 +107,14 @@ class gGame {
   GG_PLAYER templatePlayer;
   GG_PACK_LIST packs;
   ZAN::G_GAMEPLAY* scene = nullptr;
+  GG_PACK_INFO* currentPack = nullptr;
+  GG_LEVEL_PROGRESS* currentLevel = nullptr;
+  // The menu frame's window that holds the pending step, and the step.
+  ZAN::G_WINDOW* frameStepWindow = nullptr;
+  void* frameStepData = nullptr;
+  ZAN::ZT_WINDOW_CALLBACK frameStepFunction = nullptr;
   bool savingAllowed = false;
+  static void fRunFrameStep(void* game);
 };
 
 }  // namespace game

@@ -48,6 +48,11 @@ bool fClickAt(const ZS_X_WINDOW& window, int x, int y, int button) {
                    std::to_string(button)});
 }
 
+bool fMoveTo(const ZS_X_WINDOW& window, int x, int y) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return fXdotool({"mousemove", std::to_string(screen.fDesktopX(x)), std::to_string(screen.fDesktopY(y))});
+}
+
 bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys) {
   std::vector<std::string> arguments{"key"};
   arguments.insert(arguments.end(), keys.begin(), keys.end());
