@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -19,6 +21,9 @@
 
 namespace ZAN {
 namespace {
+
+// The process's CPU per frame of each run, for the line after the runs.
+std::vector<double> gProcessCpu;
 
 double fProcessCpuSeconds() {
   rusage usage;
@@ -80,7 +85,8 @@ void BM_FullScreenFrame(benchmark::State& run) {
     renderer.fEndFrame();
     cpu += fProcessCpuSeconds() - before;
   }
-  run.counters["process_cpu_ms"] = benchmark::Counter(cpu * 1e3 / static_cast<double>(run.iterations()));
+  gProcessCpu.push_back(cpu / static_cast<double>(run.iterations()));
+  run.counters["process_cpu_ms"] = benchmark::Counter(gProcessCpu.back() * 1e3);
   for (ZS_PLACED& placed : scene) placed.sprite.reset();
   for (ZS_TEXTURE* texture : textures) renderer.fFreeTexture(texture);
 }
@@ -91,6 +97,14 @@ BENCHMARK(BM_FullScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ZAN::bench::fRunAndPrintRatios(argc, argv, {});
+  ZAN::bench::fRunAndPrintRatios(argc, argv, {}, [](const ZAN::bench::ZC_RATIO_REPORTER& reporter) {
+    const double wall = reporter.fSeconds("BM_FullScreenFrame");
+    if (wall <= 0 || ZAN::gProcessCpu.empty()) return;
+    std::vector<double> cpu = ZAN::gProcessCpu;
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("full-screen frame, backdrop + 300 sprites + a line of text: %.1f ms wall, %.2f ms main thread, "
+                "%.1f ms process CPU (aim none: a figure to watch)\n",
+                wall * 1e3, reporter.fCpuSeconds("BM_FullScreenFrame") * 1e3, cpu[cpu.size() / 2] * 1e3);
+  });
   return 0;
 }

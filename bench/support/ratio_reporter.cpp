@@ -1,5 +1,7 @@
 #include "bench/support/ratio_reporter.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -23,6 +25,8 @@ std::string fReadable(double seconds) {
 }
 
 }  // namespace
+
+ZC_RATIO_REPORTER::ZC_RATIO_REPORTER() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
 void ZC_RATIO_REPORTER::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
@@ -53,12 +57,14 @@ void ZC_RATIO_REPORTER::fPrintRatio(const ZS_RATIO& ratio) const {
               ours / theirs, ratio.aim);
 }
 
-void fRunAndPrintRatios(int argc, char** argv, const std::vector<ZS_RATIO>& ratios) {
+void fRunAndPrintRatios(int argc, char** argv, const std::vector<ZS_RATIO>& ratios,
+                        const std::function<void(const ZC_RATIO_REPORTER&)>& more) {
   benchmark::Initialize(&argc, argv);
   ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::fflush(stdout);
   for (const ZS_RATIO& ratio : ratios) reporter.fPrintRatio(ratio);
+  if (more) more(reporter);
   benchmark::Shutdown();
 }
 

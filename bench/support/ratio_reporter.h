@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct ZS_RATIO {
 // iteration; with repetitions the median of them counts.
 class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
  public:
+  // Colours only on a terminal, so that a log holds plain lines.
+  ZC_RATIO_REPORTER();
   void ReportRuns(const std::vector<Run>& runs) override;
   // Seconds per iteration, or 0 when the benchmark did not run.
   double fSeconds(const std::string& name) const { return fMedian(seconds, name); }
@@ -36,7 +39,9 @@ class ZC_RATIO_REPORTER : public benchmark::ConsoleReporter {
   ZT_TIMES cpuSeconds;
 };
 
-// Runs the program's benchmarks through the reporter and prints its ratios.
-void fRunAndPrintRatios(int argc, char** argv, const std::vector<ZS_RATIO>& ratios);
+// Runs the program's benchmarks through the reporter, prints its ratios and
+// then whatever else `more` prints from the reporter's times.
+void fRunAndPrintRatios(int argc, char** argv, const std::vector<ZS_RATIO>& ratios,
+                        const std::function<void(const ZC_RATIO_REPORTER&)>& more = {});
 
 }  // namespace ZAN::bench

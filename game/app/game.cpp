@@ -128,6 +128,7 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   const GG_PLAYER& source = player ? *player : templatePlayer;
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  fRecheckTrophies(player);
   if (player) fGetPlayerList()->fSelectPlayer(player);
   fGetWindowManager()->fRefreshAll();
 }
@@ -164,10 +165,6 @@ void gGame::fReleaseLevelGraphics() {
   if (scene) scene->fReleaseGraphics();
 }
 
-void gGame::fLoadLevelGraphics() {
-  if (scene) scene->fLoadGraphics();
-}
-
 void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
 
 void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
@@ -175,6 +172,7 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
   fGetWindowManager()->fUpdate();
+  fShowTrophyPopups();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/windows/window.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
+#include "game/app/trophy_awards.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -45,9 +46,11 @@ class gGame {
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
   GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
-  // The current pack := the pack of that id, null when none has it.
-  GG_PACK_INFO* fSelectPack(int32_t id) { return currentPack = fFindPack(id); }
+  const GG_PACK_LIST& fGetPacks() const { return packs; }
+  // Current pack := the pack of that id, or null.
+  void fSelectPack(int32_t id) { currentPack = fFindPack(id); }
   GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
+  // The template player's record of the level being played, or null.
   GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
@@ -58,8 +61,18 @@ class gGame {
   ZAN::G_GAMEPLAY* fGetScene() const { return scene; }
   void fPauseLevel();
   void fUnloadLevel();
-  void fReleaseLevelGraphics();
   void fLoadLevelGraphics();
+  void fReleaseLevelGraphics();
+  void fRestartLevel();
+  // With hearts, the current player spends one and the players are saved.
+  void fSpendHeart();
+
+  // The trophy side (nothing without the trophy list).
+  void fRecheckTrophies(const GG_PLAYER* player);
+  void fAwardTrophy(gTrophy* trophy);
+  void fShowTrophyPopups();
+  void fReportScores();
+  void fSetTrophyPopupDelay(float seconds);
 
   // The screens: groups of windows opened and closed by name
   // (game_screens.cpp). Unknown names open and close nothing.
@@ -103,16 +116,20 @@ class gGame {
   ZAN::ZC_CURSOR& fGetCursor() { return cursor; }
 
  private:
+  // Made on first use, once the services it reads exist.
+  GG_TROPHY_AWARDS* fGetTrophyAwards();
+
   ZAN::ZC_CURSOR cursor;
   GG_PLAYER templatePlayer;
   GG_PACK_LIST packs;
-  ZAN::G_GAMEPLAY* scene = nullptr;
   GG_PACK_INFO* currentPack = nullptr;
   GG_LEVEL_PROGRESS* currentLevel = nullptr;
+  ZAN::G_GAMEPLAY* scene = nullptr;
   // The menu frame's window that holds the pending step, and the step.
   ZAN::G_WINDOW* frameStepWindow = nullptr;
   void* frameStepData = nullptr;
   ZAN::ZT_WINDOW_CALLBACK frameStepFunction = nullptr;
+  std::unique_ptr<GG_TROPHY_AWARDS> trophyAwards;
   bool savingAllowed = false;
   static void fRunFrameStep(void* game);
 };

@@ -120,20 +120,6 @@ bool gGame::fUnloadWindows() {
   return true;
 }
 
-bool gGame::fStartLevel(int32_t levelId, int32_t packId) {
-  currentLevel = nullptr;
-  if (!scene) return false;
-  const GG_PACK_INFO* pack = fSelectPack(packId);
-  if (!pack) return false;
-  currentLevel = templatePlayer.fFindLevel(packId, levelId);
-  if (!currentLevel) return false;
-  // A repository name: the pack's group, a blank, the level's entry.
-  if (!scene->fLoadLevel(pack->fGetPath() + " " + currentLevel->fGetFile())) return false;
-  fLoadLevelGraphics();
-  fPlaySound("levelshow");
-  return true;
-}
-
 void gGame::fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step) {
   if (ZAN::G_WINDOW* fade = fWindows().fOpenWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, data, step);
 }

@@ -4,8 +4,10 @@
 
 #include "engine/audio/sound_bank.h"
 #include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/puzzle/window_finish.h"
 #include "game/screens/localize.h"
 #include "game/screens/window_title.h"
 #include "game/screens/window_title_top.h"
@@ -29,14 +31,14 @@ const ZS_WINDOW_CLASS WINDOW_CLASSES[] = {
     {"GG_WINDOW_PACK_MENU", nullptr},
     {"GG_WINDOW_PLAYERS", nullptr},
     {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
-    {"G_WINDOW_EDITBOX", nullptr},
+    {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
     {"GG_WINDOW_LEVEL", nullptr},
     {"GG_WINDOW_GAME_MENU", nullptr},
     {"GG_WINDOW_CONFIRM_EX", nullptr},
     {"GG_WINDOW_HELP", nullptr},
     {"GG_WINDOW_TROPHY", nullptr},
     {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
-    {"GG_WINDOW_FINISH", nullptr},
+    {"GG_WINDOW_FINISH", &fMake<GG_WINDOW_FINISH>},
     {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
     {"GG_WINDOW_TOLMEN", nullptr},
     {"GG_WINDOW_SHOP", nullptr},

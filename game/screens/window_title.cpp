@@ -6,6 +6,7 @@
 #include "game/app/game.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
+#include "game/screens/player_name.h"
 
 namespace game {
 
@@ -26,11 +27,27 @@ void GG_WINDOW_TITLE::fOnCommand(int id) {
 }
 
 void GG_WINDOW_TITLE::fOnPlay() {
-  if (fGetPlayerList()->fGetCurrentPlayer()) fFadeToPacks();
+  if (fGetPlayerList()->fGetCurrentPlayer()) {
+    fFadeToPacks();
+  } else {
+    fAskNewPlayerName(this, &fOnPlayPlayerMade);
+  }
 }
 
 void GG_WINDOW_TITLE::fOnOptions() {
-  if (fGetPlayerList()->fGetCurrentPlayer()) gGame::fOpenOptions();
+  if (fGetPlayerList()->fGetCurrentPlayer()) {
+    gGame::fOpenOptions();
+  } else {
+    fAskNewPlayerName(this, &fOnOptionsPlayerMade);
+  }
+}
+
+void GG_WINDOW_TITLE::fOnPlayPlayerMade(void* data, bool ok, const std::wstring& name) {
+  if (fMakeAnsweredPlayer(data, ok, name)) static_cast<GG_WINDOW_TITLE*>(data)->fFadeToPacks();
+}
+
+void GG_WINDOW_TITLE::fOnOptionsPlayerMade(void* data, bool ok, const std::wstring& name) {
+  if (fMakeAnsweredPlayer(data, ok, name)) gGame::fOpenOptions();
 }
 
 void GG_WINDOW_TITLE::fAskExit() {

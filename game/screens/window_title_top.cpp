@@ -8,6 +8,7 @@
 #include "game/app/game_player.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
+#include "game/screens/player_name.h"
 
 namespace game {
 
@@ -98,7 +99,15 @@ void GG_WINDOW_TITLE_TOP::fOnCommand(int id) {
 }
 
 void GG_WINDOW_TITLE_TOP::fOnChangePlayer() {
-  if (fGetPlayerList()->fGetCurrentPlayer()) fGetWindowManager()->fOpenWindow("Players", false);
+  if (fGetPlayerList()->fGetCurrentPlayer()) {
+    fGetWindowManager()->fOpenWindow("Players", false);
+  } else {
+    fAskNewPlayerName(this, &fOnPlayerMade);
+  }
+}
+
+void GG_WINDOW_TITLE_TOP::fOnPlayerMade(void* data, bool ok, const std::wstring& name) {
+  if (fMakeAnsweredPlayer(data, ok, name)) fGetWindowManager()->fOpenWindow("Players", false);
 }
 
 }  // namespace game

@@ -37,6 +37,7 @@ class GG_WINDOW_TITLE_TOP : public ZAN::G_WINDOW {
   // Where the greeting is drawn: the anchor's world position moved by the shift.
   ZAN::ZS_VECTOR2 fTextOrigin() const;
   void fOnChangePlayer();
+  static void fOnPlayerMade(void* data, bool ok, const std::wstring& name);
 
   ZAN::ZS_FONT_REF mediumFont;
   ZAN::ZS_FONT_REF bigFont;

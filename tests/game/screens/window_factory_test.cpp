@@ -9,8 +9,10 @@
 #include "engine/audio/sound_bank.h"
 #include "engine/gui/gui_labels.h"
 #include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/puzzle/window_finish.h"
 #include "game/screens/localize.h"
 #include "game/screens/screens_fixture.h"
 #include "game/screens/window_title.h"
@@ -67,6 +69,8 @@ TEST_F(WindowFactoryTest, EachTypeMakesItsClass) {
       {"GG_WINDOW_TITLE_TOP", &fIs<GG_WINDOW_TITLE_TOP>},
       {"GG_WINDOW_TITLE", [](ZAN::G_WINDOW* w) { return fIs<GG_WINDOW_TITLE>(w) && !fIs<GG_WINDOW_TITLE_TOP>(w); }},
       {"G_WINDOW_CONFIRM", &fIs<ZAN::G_WINDOW_CONFIRM>},
+      {"G_WINDOW_EDITBOX", &fIs<ZAN::G_WINDOW_EDITBOX>},
+      {"GG_WINDOW_FINISH", &fIs<GG_WINDOW_FINISH>},
       {"G_WINDOW_SIMPLE", &fIs<ZAN::G_WINDOW_SIMPLE>},
       {"GG_WINDOW_TROPHY_GET", &fIs<GG_WINDOW_TROPHY_GET>},
   };
