@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/objects/cursor.h"
+#include "engine/windows/window.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
 #include "game/app/trophy_awards.h"
@@ -15,6 +16,8 @@ class G_GAMEPLAY;
 }
 
 namespace game {
+
+class gStoreItem;
 
 // The game's application object: it loads the content on the loader
 // thread, holds the level screen, runs the frame and the input of the game
@@ -51,6 +54,14 @@ class gGame {
   GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
   // The template player's record of the level being played, or null.
   GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
+  // The stars the pack needs to be passed, in digits; empty for no such pack.
+  std::wstring fGetPackStarsToPassText(int32_t id) const;
+  // "<stars>/<3 x levels>" of the current player's record of the pack;
+  // empty without a player or a record.
+  std::wstring fGetPackStarsText(int32_t id) const;
+  // The catalogue's first offer of that name the current player can still
+  // buy for what they own of it; null without a player.
+  const gStoreItem* fFindBuyableStoreItem(const std::string& name) const;
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -59,16 +70,15 @@ class gGame {
   void fSetScene(ZAN::G_GAMEPLAY* newScene) { scene = newScene; }
   ZAN::G_GAMEPLAY* fGetScene() const { return scene; }
   void fPauseLevel();
+  void fResumeLevel();
+  // A named event for the level screen, e.g. "buy" with an item's name.
+  void fSendLevelEvent(const std::string& name, const std::string& parameter);
   void fUnloadLevel();
   void fLoadLevelGraphics();
   void fReleaseLevelGraphics();
   void fRestartLevel();
   // With hearts, the current player spends one and the players are saved.
   void fSpendHeart();
-  // Starts the level of that id of the pack of that id on the scene: false
-  // without a scene, for an unknown pack or level, or when it does not load.
-  bool fStartLevel(int32_t levelId, int32_t packId);
-  void fOpenLevels(int32_t packId, bool immediate);
 
   // The trophy side (nothing without the trophy list).
   void fRecheckTrophies(const GG_PLAYER* player);
@@ -77,10 +87,33 @@ class gGame {
   void fReportScores();
   void fSetTrophyPopupDelay(float seconds);
 
-  // Loader thread: the title's windows with their textures.
+  // The screens: groups of windows opened and closed by name
+  // (game_screens.cpp). Unknown names open and close nothing.
+  void fOpenTitle();
+  void fCloseTitle();
+  // "Back", "Packs_Menu" and those of "Tolma", "Stars" and (with hearts)
+  // "Heart" that exist.
+  void fOpenMenuFrame();
+  // Closes the frame with "Level_Title" and "Levels"; the function runs
+  // once, with the data, when the first of "Tolma", "Stars", "Heart" and
+  // "Packs_Menu" that was open has closed (never when none was).
+  void fCloseMenuFrameThen(void* data, ZAN::ZT_WINDOW_CALLBACK function);
+  void fCloseMenuFrame();
+  void fOpenPacks();
+  void fOpenLevels(int32_t packId, bool immediate);
+  static void fOpenTrophies();
+  static void fCloseTrophies(bool immediate);
+  static void fOpenOptions();
+  // Loader thread: the main windows with their textures. Both answer true.
   bool fPreloadWindows();
   bool fUnloadWindows();
-  void fOpenTitle();
+  // The level of that id in the template player's record of the pack,
+  // loaded into the scene from the pack's group.
+  bool fStartLevel(int32_t levelId, int32_t packId);
+  // A change of screens behind "Fade_Transition": the step runs once the
+  // fade has fully opened and ends with fEndFade.
+  static void fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step);
+  static void fEndFade();
 
   static void fStartMusic();
   static void fPlaySound(const std::string& name);
@@ -105,8 +138,13 @@ class gGame {
   GG_PACK_INFO* currentPack = nullptr;
   GG_LEVEL_PROGRESS* currentLevel = nullptr;
   ZAN::G_GAMEPLAY* scene = nullptr;
+  // The menu frame's window that holds the pending step, and the step.
+  ZAN::G_WINDOW* frameStepWindow = nullptr;
+  void* frameStepData = nullptr;
+  ZAN::ZT_WINDOW_CALLBACK frameStepFunction = nullptr;
   std::unique_ptr<GG_TROPHY_AWARDS> trophyAwards;
   bool savingAllowed = false;
+  static void fRunFrameStep(void* game);
 };
 
 }  // namespace game

@@ -44,11 +44,6 @@ bool gGame::fStartLevel(int32_t levelId, int32_t packId) {
   return true;
 }
 
-void gGame::fOpenLevels(int32_t packId, bool immediate) {
-  fSelectPack(packId);
-  fGetWindowManager()->fOpenWindow("Levels", immediate);
-}
-
 GG_TROPHY_AWARDS* gGame::fGetTrophyAwards() {
   if (!trophyAwards && fGetTrophyList() && fGetLeaderboardTable()) {
     trophyAwards = std::make_unique<GG_TROPHY_AWARDS>(GG_TROPHY_SOURCES{
