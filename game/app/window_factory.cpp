@@ -3,8 +3,14 @@
 #include <cstring>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/screens/window_confirm_ex.h"
+#include "game/screens/window_options.h"
+#include "game/screens/window_players.h"
+#include "game/screens/window_shop.h"
 
 namespace game {
 
@@ -12,7 +18,10 @@ namespace {
 
 using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
 
-ZAN::G_WINDOW* fMakeSimple(pugi::xml_node root) { return new ZAN::G_WINDOW_SIMPLE(root); }
+template <class WINDOW>
+ZAN::G_WINDOW* fMake(pugi::xml_node root) {
+  return new WINDOW(root);
+}
 
 // In the order the types are compared. The title's two windows are simple
 // windows until their own classes exist.
@@ -20,9 +29,15 @@ const struct {
   const char* type;
   ZT_MAKE_WINDOW make;
 } WINDOW_CLASSES[] = {
-    {"GG_WINDOW_TITLE_TOP", &fMakeSimple},
-    {"GG_WINDOW_TITLE", &fMakeSimple},
-    {"G_WINDOW_SIMPLE", &fMakeSimple},
+    {"GG_WINDOW_TITLE_TOP", &fMake<ZAN::G_WINDOW_SIMPLE>},
+    {"GG_WINDOW_TITLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
+    {"GG_WINDOW_OPTIONS", &fMake<GG_WINDOW_OPTIONS>},
+    {"GG_WINDOW_PLAYERS", &fMake<GG_WINDOW_PLAYERS>},
+    {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
+    {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
+    {"GG_WINDOW_CONFIRM_EX", &fMake<GG_WINDOW_CONFIRM_EX>},
+    {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
+    {"GG_WINDOW_SHOP", &fMake<GG_WINDOW_SHOP>},
 };
 
 }  // namespace
