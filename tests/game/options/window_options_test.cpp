@@ -148,10 +148,16 @@ struct DesktopCase {
 
 TEST_F(WindowOptions, ADesktopBelow1024x768HidesFullScreenAndLeavesTheSettingAlone) {
   GG_PLAYER* ann = fAddPlayer(L"Ann");
+  // Once hidden the box stays hidden: the small desktop comes last.
   for (const DesktopCase& desktop : {DesktopCase{1024, 768, true}, DesktopCase{1024, 767, false}}) {
     SCOPED_TRACE(desktop.height);
-    fSetDesktop(desktop.width, desktop.height);
+    // The window asks the platform; the engine's own size is left large, as
+    // a small one makes the video mode full screen whatever the setting.
+    ZAN::zcDESKTOP_WIDTH = desktop.width;
+    ZAN::zcDESKTOP_HEIGHT = desktop.height;
     fSetFullscreen(true);
+    // What a hidden box would say.
+    fBox(GG_WINDOW_OPTIONS::FULLSCREEN).fSetChecked(false, true);
     fOpen();
     EXPECT_EQ(fBox(GG_WINDOW_OPTIONS::FULLSCREEN).fIsVisible(), desktop.shown);
     EXPECT_EQ(fWidget<ZAN::ZC_GUI_WLABEL>(GG_WINDOW_OPTIONS::FULLSCREEN_CAPTION).fIsVisible(), desktop.shown);
