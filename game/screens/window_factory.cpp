@@ -1,4 +1,4 @@
-#include "game/app/window_factory.h"
+#include "game/screens/window_factory.h"
 
 #include <cstring>
 
@@ -7,48 +7,61 @@
 #include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/puzzle/window_finish.h"
+#include "game/screens/localize.h"
 #include "game/screens/window_confirm_ex.h"
 #include "game/screens/window_options.h"
 #include "game/screens/window_players.h"
 #include "game/screens/window_shop.h"
+#include "game/screens/window_title.h"
+#include "game/screens/window_title_top.h"
+#include "game/screens/window_trophy_get.h"
 
 namespace game {
 
 namespace {
-
-using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
 
 template <class WINDOW>
 ZAN::G_WINDOW* fMake(pugi::xml_node root) {
   return new WINDOW(root);
 }
 
-// In the order the types are compared. The title's two windows are simple
-// windows until their own classes exist.
-const struct {
-  const char* type;
-  ZT_MAKE_WINDOW make;
-} WINDOW_CLASSES[] = {
-    {"GG_WINDOW_TITLE_TOP", &fMake<ZAN::G_WINDOW_SIMPLE>},
-    {"GG_WINDOW_TITLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
+// A class joins the table by replacing its row's null with &fMake<ITS_CLASS>.
+const ZS_WINDOW_CLASS WINDOW_CLASSES[] = {
+    {"GG_WINDOW_TITLE_TOP", &fMake<GG_WINDOW_TITLE_TOP>},
+    {"GG_WINDOW_TITLE", &fMake<GG_WINDOW_TITLE>},
     {"GG_WINDOW_OPTIONS", &fMake<GG_WINDOW_OPTIONS>},
+    {"GG_WINDOW_PACK", nullptr},
+    {"GG_WINDOW_PACK_MENU", nullptr},
     {"GG_WINDOW_PLAYERS", &fMake<GG_WINDOW_PLAYERS>},
     {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
     {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
+    {"GG_WINDOW_LEVEL", nullptr},
+    {"GG_WINDOW_GAME_MENU", nullptr},
     {"GG_WINDOW_CONFIRM_EX", &fMake<GG_WINDOW_CONFIRM_EX>},
+    {"GG_WINDOW_HELP", nullptr},
+    {"GG_WINDOW_TROPHY", nullptr},
     {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
+    {"GG_WINDOW_FINISH", &fMake<GG_WINDOW_FINISH>},
+    {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
+    {"GG_WINDOW_TOLMEN", nullptr},
     {"GG_WINDOW_SHOP", &fMake<GG_WINDOW_SHOP>},
+    {"GG_WINDOW_HEALTH", nullptr},
 };
 
 }  // namespace
+
+std::span<const ZS_WINDOW_CLASS> fGetWindowClasses() { return WINDOW_CLASSES; }
 
 ZAN::G_WINDOW* fCreateGameWindow(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   const pugi::xml_attribute type = root.attribute("_type");
   if (!type || !root.attribute("_name")) return nullptr;
-  for (const auto& entry : WINDOW_CLASSES) {
+  for (const ZS_WINDOW_CLASS& entry : WINDOW_CLASSES) {
     if (std::strcmp(type.value(), entry.type) != 0) continue;
+    if (!entry.make) return nullptr;
     ZAN::G_WINDOW* window = entry.make(root);
+    fLocalizeGuiTree(window->fGetGui()->fGetRoot());
     window->soundHook = &fPlayWindowSound;
     return window;
   }
