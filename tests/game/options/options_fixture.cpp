@@ -39,6 +39,7 @@ const std::vector<std::pair<std::string, std::string>> kStrings = {
     {"confirm_del_player", "Delete this player?"}, {"edit_name_taken", "This name is already taken"},
     {"start_hint", "Hint at the start"},           {"hint_desc", "One more hint"},
     {"sold_out", "Sold out"},                      {"health", "Extra heart"},
+    {"balance", "Coins"},
 };
 
 }  // namespace

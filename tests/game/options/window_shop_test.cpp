@@ -202,7 +202,7 @@ TEST_F(WindowShop, APurchaseCountsPaysTellsTheLevelSavesAndThenShows) {
 
 TEST_F(WindowShop, WithoutAPlayerNothingIsBoughtAndTheTextsStay) {
   fOpen();
-  EXPECT_EQ(fBalanceShown(), L"balance");
+  EXPECT_EQ(fBalanceShown(), L"Coins") << "the label's own text";
   gPagesShop::fBuy(nullptr);
   fClick("start_hint");
   EXPECT_EQ(fGetPlayerList()->fGetPlayerCount(), 0);
