@@ -11,9 +11,11 @@
 #include "engine/platform/posix/thread.h"
 #include "engine/platform/window.h"
 #include "engine/resources/repository.h"
+#include "engine/text/number_text.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
+#include "game/app/pack_progress.h"
 #include "game/app/player_list.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
@@ -31,6 +33,7 @@ const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
 const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
 const char* const INVALID = "missing or invalid";
 const float MUSIC_GAP_SECONDS = 2.5f;
+const int STARS_PER_LEVEL = 3;
 const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
 // The windows loaded once the content is there, after the title's.
 const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
@@ -112,6 +115,19 @@ bool gGame::fLoad() {
 }
 
 bool gGame::fLoadPacks() { return packs.fLoad(PACKS_FILE, *fGetStringTable()); }
+
+std::wstring gGame::fGetPackStarsToPassText(int32_t id) const {
+  const GG_PACK_INFO* pack = fFindPack(id);
+  return pack ? ZAN::fIntToWString(pack->fGetStarsToPass()) : std::wstring();
+}
+
+std::wstring gGame::fGetPackStarsText(int32_t id) const {
+  const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
+  GG_PACK_PROGRESS* record = player ? player->fFindPack(id) : nullptr;
+  if (!record) return {};
+  const int maximum = record->fGetLevelCount() * STARS_PER_LEVEL;
+  return ZAN::fIntToWString(record->fGetStars()) + L"/" + ZAN::fIntToWString(maximum);
+}
 
 GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
   auto* player = new GG_PLAYER(templatePlayer);
