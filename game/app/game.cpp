@@ -33,7 +33,6 @@ const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
 const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
 const char* const INVALID = "missing or invalid";
 const float MUSIC_GAP_SECONDS = 2.5f;
-const int STARS_PER_LEVEL = 3;
 const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
 // The windows loaded once the content is there, after the title's.
 const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
@@ -125,6 +124,7 @@ std::wstring gGame::fGetPackStarsText(int32_t id) const {
   const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
   GG_PACK_PROGRESS* record = player ? player->fFindPack(id) : nullptr;
   if (!record) return {};
+  constexpr int STARS_PER_LEVEL = 3;
   const int maximum = record->fGetLevelCount() * STARS_PER_LEVEL;
   return ZAN::fIntToWString(record->fGetStars()) + L"/" + ZAN::fIntToWString(maximum);
 }
