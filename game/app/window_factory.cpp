@@ -3,8 +3,15 @@
 #include <cstring>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/windows/window_confirm.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/screens/window_help.h"
+#include "game/screens/window_level.h"
+#include "game/screens/window_pack.h"
+#include "game/screens/window_pack_menu.h"
+#include "game/screens/window_trophy.h"
+#include "game/screens/window_trophy_get.h"
 
 namespace game {
 
@@ -14,6 +21,11 @@ using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
 
 ZAN::G_WINDOW* fMakeSimple(pugi::xml_node root) { return new ZAN::G_WINDOW_SIMPLE(root); }
 
+template <class WINDOW>
+ZAN::G_WINDOW* fMake(pugi::xml_node root) {
+  return new WINDOW(root);
+}
+
 // In the order the types are compared. The title's two windows are simple
 // windows until their own classes exist.
 const struct {
@@ -22,7 +34,14 @@ const struct {
 } WINDOW_CLASSES[] = {
     {"GG_WINDOW_TITLE_TOP", &fMakeSimple},
     {"GG_WINDOW_TITLE", &fMakeSimple},
+    {"GG_WINDOW_PACK", &fMake<GG_WINDOW_PACK>},
+    {"GG_WINDOW_PACK_MENU", &fMake<GG_WINDOW_PACK_MENU>},
+    {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
+    {"GG_WINDOW_LEVEL", &fMake<GG_WINDOW_LEVEL>},
+    {"GG_WINDOW_HELP", &fMake<GG_WINDOW_HELP>},
+    {"GG_WINDOW_TROPHY", &fMake<GG_WINDOW_TROPHY>},
     {"G_WINDOW_SIMPLE", &fMakeSimple},
+    {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
 };
 
 }  // namespace
