@@ -99,6 +99,24 @@ std::string fPackGrid(int tiles) {
   return xml + "</packs>";
 }
 
+// Tiles of tr_a, tr_b and a name the list lacks, two a page.
+std::string fTrophyGrid() {
+  std::string xml = R"(<trophies cols="2" rows="1" interval_x="40" turn_type="SLIDE_HORIZONTAL" turn_time="0.5">)";
+  for (const char* name : {"tr_a", "tr_b", "tr_none"}) {
+    xml += std::string("<trophy name_tr=\"") + name + R"("><tolmen><FILE>coin.png</FILE><POS>30 20</POS></tolmen>)" +
+           R"(<fontTitle fntName="mono" shift="0 50"/><fontDescr fntName="mono" shift="0 70"/>)" +
+           R"(<fontTolmen fntName="mono" shift="40 20"/></trophy>)";
+  }
+  return xml + "</trophies>";
+}
+
+// Three pages of help, turned at once.
+std::string fHelpGrid() {
+  std::string xml = R"(<help cols="1" rows="1" turn_type="MOMENTAL">)";
+  for (int i = 0; i < 3; ++i) xml += R"(<page size="300 200"><GUI><IMAGE ID="1" TEXTURE="coin.png"/></GUI></page>)";
+  return xml + "</help>";
+}
+
 }  // namespace
 
 std::wstring fKeyText(const std::string& key) {
@@ -123,6 +141,8 @@ void ZC_MENUS_TEST::SetUp() {
   fWrite("trophies.xml", fTrophiesXml());
   fWrite("levels.xml", fLevelGrid());
   fWrite("packs.xml", fPackGrid(4));
+  fWrite("trophy_grid.xml", fTrophyGrid());
+  fWrite("help.xml", fHelpGrid());
   const std::string arrows = R"(<GUI><BUTTON5 ID="1" TEXTURE="arrow.png"><POSITION>-400 0</POSITION></BUTTON5>)"
                              R"(<BUTTON5 ID="2" TEXTURE="arrow.png"><POSITION>400 0</POSITION></BUTTON5></GUI>)";
   fAddWindow("Fade_Transition", R"(<window _type="G_WINDOW_SIMPLE" _name="Fade_Transition" _typeOpen="SH_FADE"
@@ -137,6 +157,15 @@ void ZC_MENUS_TEST::SetUp() {
   fAddWindow("Packs", fSimple("Packs", "GG_WINDOW_PACK", R"(<gPages file="packs.xml"/>)" + browser));
   for (const char* name : {"Pack_Title", "Back", "Trophy_Title", "Training", "Options"}) fAddWindow(name, fSimple(name));
   fAddWindow("Packs_Menu", fSimple("Packs_Menu", "GG_WINDOW_PACK_MENU"));
+  fAddWindow("Trophy", fSimple("Trophy", "GG_WINDOW_TROPHY", R"(<gPages file="trophy_grid.xml"/>)" + browser));
+  fAddWindow("Help", fSimple("Help", "GG_WINDOW_HELP",
+                             R"(<gPages file="help.xml" pos_x="10" pos_y="20"/><IOS_PAGE_NUMBER file="star.png"/>)"
+                             R"(<GUI><BUTTON5 ID="3" TEXTURE="arrow.png"/><BUTTON5 ID="4" TEXTURE="arrow.png"/></GUI>)"));
+  fAddWindow("Trophy_Get", fSimple("Trophy_Get", "GG_WINDOW_TROPHY_GET",
+                                   std::string(R"(<settings><fontTitle fntName="mono" shift="0 -50"/>)") +
+                                       R"(<fontDescription fntName="mono" shift="0 50"/></settings>)" +
+                                       R"(<GUI><IMAGE ID="2" TEXTURE="off.png"/><WLABEL ID="3" )" + LABEL +
+                                       R"( TEXT="bonus"/></GUI>)"));
 }
 
 void ZC_MENUS_TEST::TearDown() {
@@ -166,7 +195,7 @@ void ZC_MENUS_TEST::fStart() {
   tree->repository->fReleaseXml(player);
   ASSERT_TRUE(fGetTrophyList()->fLoad("trophies.xml"));
   ASSERT_TRUE(fWindows().fLoadScenes("scenes.xml"));
-  for (const char* name : {"Confirm_NoHealth", "Confirm_Buy_Pack", "Confirm_NoMoney"}) {
+  for (const char* name : {"Confirm_NoHealth", "Confirm_Buy_Pack", "Confirm_NoMoney", "Trophy_Get"}) {
     fLocalizeGuiTree(fWindows().fFindWindow(name)->fGetGui()->fGetRoot());
   }
   fWindows().fUnloadAll(true);
