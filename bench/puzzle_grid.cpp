@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ratio_reporter.h"
+#include "bench/support/ratio_reporter.h"
 #include "engine/platform/random.h"
 #include "engine/platform/timer.h"
 #include "engine/render/renderer.h"
@@ -181,9 +181,9 @@ int main(int argc, char** argv) {
   game::gBench = bench.get();
   ZAN::bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double frame = reporter.cpuTimes["BM_GridFrame/"];
-  const double floor = reporter.cpuTimes["BM_AnimationsFloor/"];
-  const double line = reporter.cpuTimes["BM_ApplyLine/"];
+  const double frame = reporter.fCpuSeconds("BM_GridFrame");
+  const double floor = reporter.fCpuSeconds("BM_AnimationsFloor");
+  const double line = reporter.fCpuSeconds("BM_ApplyLine");
   if (frame > 0 && floor > 0) {
     std::printf("grid frame of 625 open cells: %.1f us CPU, floor %.1f us, ratio %.2f (aim: at most 1000 us)\n",
                 frame * 1e6, floor * 1e6, frame / floor);

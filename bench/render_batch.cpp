@@ -8,10 +8,11 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/ratio_reporter.h"
 #include "engine/math/transform.h"
 #include "engine/platform/window.h"
-#include "support/recording_device.h"
 #include "engine/render/renderer.h"
+#include "support/recording_device.h"
 #include "tests/render/quad_fixture.h"
 
 namespace ZAN {
@@ -99,8 +100,7 @@ BENCHMARK(BM_FrameOf2000Sprites)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  ZAN::bench::fRunAndPrintRatios(argc, argv, {{"a quad queued through the batch / memcpy of its 144 bytes",
+                                               "BM_QueueQuad", "BM_CopyQuad", 4.0}});
   return 0;
 }

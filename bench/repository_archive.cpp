@@ -1,27 +1,21 @@
-// Reads every entry of a password-protected archive of about 50 MB through
+// Reads every entry of a password-protected archive of about 70 MB through
 // the repository, side by side with Info-ZIP's unzip -p of the same archive
 // to /dev/null, and prints the ratio of the two times.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "bench/ratio_reporter.h"
+#include "bench/support/fixtures.h"
+#include "bench/support/ratio_reporter.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
 #include "engine/resources/resource.h"
-
-extern char** environ;
 
 namespace {
 
@@ -38,23 +32,8 @@ struct ZS_ARCHIVE {
 };
 constexpr ZS_ARCHIVE kArchives[] = {{"large.zip", 280, 256 * 1024}, {"small.zip", 4480, 16 * 1024}};
 
-std::string gFolder;
-
-// Runs a program without a shell, its output thrown away; its exit status.
-int fRun(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  int status = 0;
-  if (spawned != 0 || waitpid(child, &status, 0) < 0 || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+// The repository's root: the archives are in its "Resources" folder.
+const fs::path gFolder = bench::fFixtureFolder() / "archives";
 
 // A third of the entries are XML-like text, the rest image-like bytes that
 // barely compress, as encoded pictures do.
@@ -78,21 +57,30 @@ std::string fEntryBytes(int index, size_t size) {
   return bytes;
 }
 
-std::string fArchivePath(const ZS_ARCHIVE& archive) { return gFolder + "/Resources/" + archive.name; }
+std::string fArchivePath(const ZS_ARCHIVE& archive) { return (gFolder / "Resources" / archive.name).string(); }
 
+// Made by zip when a run finds it missing; only a whole archive takes its name.
 void fMakeArchive(const ZS_ARCHIVE& archive) {
-  const fs::path stage = fs::path(gFolder) / "stage";
+  if (fs::exists(fArchivePath(archive))) return;
+  const std::string part = fArchivePath(archive) + ".part";
+  fs::remove(part);
+  const fs::path stage = gFolder / "stage";
   fs::create_directories(stage / "packs");
-  std::vector<std::string> arguments = {"zip", "-q", "-X", "-P", kPassword, fArchivePath(archive)};
+  std::vector<std::string> arguments = {"zip", "-q", "-X", "-P", kPassword, part};
   for (int i = 0; i < archive.entries; ++i) {
     const std::string name = "packs/entry" + std::to_string(i) + (fIsImage(i) ? ".png" : ".xml");
     std::ofstream(stage / name, std::ios::binary) << fEntryBytes(i, archive.entrySize);
     arguments.push_back(name);
   }
   fs::current_path(stage);
-  if (fRun(arguments) != 0) std::fprintf(stderr, "zip failed\n");
+  const bool zipped = bench::fRunProgram(arguments);
   fs::current_path(gFolder);
   fs::remove_all(stage);
+  if (!zipped) {
+    std::fprintf(stderr, "zip failed\n");
+    return;
+  }
+  fs::rename(part, fArchivePath(archive));
   std::fprintf(stderr, "%s: %.1f MB of %d entries (%.1f MB unpacked)\n", archive.name,
                static_cast<double>(fs::file_size(fArchivePath(archive))) / 1e6, archive.entries,
                static_cast<double>(archive.entries * archive.entrySize) / 1e6);
@@ -130,7 +118,7 @@ void BM_UnzipPipesEveryEntry(benchmark::State& state) {
   const ZS_ARCHIVE& archive = kArchives[state.range(0)];
   int64_t bytes = 0;
   for (auto _ : state) {
-    if (fRun({"unzip", "-qq", "-P", kPassword, "-p", fArchivePath(archive)}) != 0) {
+    if (!bench::fRunProgram({"unzip", "-qq", "-P", kPassword, "-p", fArchivePath(archive)})) {
       state.SkipWithError("unzip failed (is it installed?)");
       return;
     }
@@ -145,19 +133,14 @@ BENCHMARK(BM_UnzipPipesEveryEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  std::string pattern = (fs::temp_directory_path() / "nonogram-bench-XXXXXX").string();
-  gFolder = mkdtemp(pattern.data());
-  fs::create_directories(fs::path(gFolder) / "Resources");
+  fs::create_directories(gFolder / "Resources");
   for (const ZS_ARCHIVE& archive : kArchives) fMakeArchive(archive);
-  bench::ZC_RATIO_REPORTER reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  for (size_t i = 0; i < std::size(kArchives); ++i) {
-    const double ours = reporter.times["BM_RepositoryReadsEveryEntry/" + std::to_string(i)];
-    const double theirs = reporter.times["BM_UnzipPipesEveryEntry/" + std::to_string(i)];
-    if (ours > 0 && theirs > 0) std::printf("%s: repository / unzip time %.2f\n", kArchives[i].name, ours / theirs);
-  }
-  fs::current_path(fs::temp_directory_path());
-  fs::remove_all(gFolder);
+  // The file system takes the folder that is current at its first use as its root.
+  fs::current_path(gFolder);
+  bench::fRunAndPrintRatios(argc, argv,
+                            {{"280 entries of 256 KiB, repository / unzip -p", "BM_RepositoryReadsEveryEntry/0",
+                              "BM_UnzipPipesEveryEntry/0", 1.2},
+                             {"4480 entries of 16 KiB, repository / unzip -p", "BM_RepositoryReadsEveryEntry/1",
+                              "BM_UnzipPipesEveryEntry/1", 1.2}});
   return 0;
 }

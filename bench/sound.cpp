@@ -3,10 +3,6 @@
 // of one sound-thread pass over sixteen playing streams.
 #include <benchmark/benchmark.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -20,26 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/fixtures.h"
+#include "bench/support/ratio_reporter.h"
 #include "engine/audio/sound_manager.h"
 #include "engine/platform/timer.h"
 
 namespace {
 
-extern "C" char** environ;
-
 constexpr int kRate = 44100;
 constexpr int kSeconds = 180;
-
-// Runs a program with its arguments, without a shell; true when it exits 0.
-bool fRunProgram(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 void fPut(std::ofstream& out, uint32_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(value >> (8 * i)));
@@ -78,16 +63,20 @@ void fWriteMusicWave(const std::string& path) {
   }
 }
 
-// The three-minute file, made once per run with the command-line encoder.
+// The three-minute file, made with the command-line encoder when a run finds
+// it missing; only a whole file takes its name.
 const std::string& fMusicFile() {
   static const std::string path = [] {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("sound-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string wave = (folder / "music.wav").string();
+    const std::filesystem::path folder = ZAN::bench::fFixtureFolder();
     const std::string ogg = (folder / "music.ogg").string();
+    if (std::filesystem::exists(ogg)) return ogg;
+    const std::string wave = (folder / "music.wav").string();
+    const std::string part = ogg + ".part";
     fWriteMusicWave(wave);
-    if (!fRunProgram({"oggenc", "-Q", "-o", ogg, wave})) return std::string();
+    const bool encoded = ZAN::bench::fRunProgram({"oggenc", "-Q", "-o", part, wave});
     std::filesystem::remove(wave);
+    if (!encoded) return std::string();
+    std::filesystem::rename(part, ogg);
     return ogg;
   }();
   return path;
@@ -118,7 +107,7 @@ BENCHMARK(BM_DecodeWholeThroughManager)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_CommandLineDecoder(benchmark::State& state) {
   if (fMusicFile().empty()) return state.SkipWithError("no encoder to make the file");
   for (auto _ : state) {
-    if (!fRunProgram({"oggdec", "-Q", "-R", "-o", "/dev/null", fMusicFile()})) {
+    if (!ZAN::bench::fRunProgram({"oggdec", "-Q", "-R", "-o", "/dev/null", fMusicFile()})) {
       return state.SkipWithError("the command-line decoder did not run");
     }
   }
@@ -161,8 +150,8 @@ int main(int argc, char** argv) {
   ZAN::ZC_SOUND_MANAGER manager;
   manager.fOpen();
   gManager = &manager;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  ZAN::bench::fRunAndPrintRatios(argc, argv,
+                                 {{"3-minute stereo Ogg decoded whole, sound manager / oggdec -R",
+                                   "BM_DecodeWholeThroughManager", "BM_CommandLineDecoder", 1.2}});
   return 0;
 }

@@ -11,11 +11,7 @@ nonogram_content_image(GROUP "data" NAME ear_line.png SVG ${app}/ear_line.svg WI
 # Splash images are read from disk, so they sit in the plain folder "data".
 nonogram_content_image(GROUP "data" NAME splash_studio.png SVG ${app}/splash_studio.svg WIDTH 1024 HEIGHT 768)
 nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_engine.svg WIDTH 1024 HEIGHT 768)
-# The title's first windows and their art.
-nonogram_content_image(GROUP "data/share/image/gui" NAME title_background.png SVG ${app}/title_background.svg
-  WIDTH 1024 HEIGHT 768)
-nonogram_content_image(GROUP "data/share/image/gui" NAME title_logo.png SVG ${app}/title_logo.svg WIDTH 640 HEIGHT 200)
-foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml Title.xml Title_Top.xml)
+foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()
 nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/tutorial.xml)

@@ -1,10 +1,10 @@
-# The engine's windows: the window list, the exit question and the fade
+# The engine's windows: the window list, the exit question, the name entry and the fade
 # between screens, with their plate, dimmed screen and plain white image.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
 
 nonogram_content_copy(GROUP "data/share/main/other" SOURCE ${part}/windows.xml)
-foreach(file Confirm_Exit.xml Fade_Transition.xml)
+foreach(file Confirm_Exit.xml Players_EditBox.xml Fade_Transition.xml)
   nonogram_content_copy(GROUP "data/share/main/windows" SOURCE ${part}/${file})
 endforeach()
 

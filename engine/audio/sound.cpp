@@ -1,9 +1,12 @@
 #include "engine/audio/sound.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/audio_lock.h"
+#include "engine/audio/buffer_mapping.h"
+#include "engine/platform/posix/memory.h"
 #include "engine/platform/timer.h"
 
 namespace ZAN {
@@ -62,31 +65,56 @@ int ZC_SOUND::fLoad(const void* data, int size, int, bool wholeSound) {
     const int64_t bytes = int64_t{samples} * channels * kSampleWord;
     if (bytes > zcMAX_WHOLE_PCM_BYTES) return RC_LOAD_FAILED;
     chunkSize = static_cast<int32_t>(bytes);
-  } else {
-    chunkSize = zcSTREAM_CHUNK_SIZE;
+    return fLoadWhole();
   }
+  chunkSize = zcSTREAM_CHUNK_SIZE;
   pcm = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(chunkSize));
-  // A whole sound is decoded before the lock is taken so that a long file
-  // does not hold up the sound thread; nobody else can see the sound yet.
-  const int32_t decoded = whole ? fReadPcm() : 0;
-
   ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
   context = alcGetCurrentContext();
-  if (context && whole) {
+  return RC_OK;
+}
+
+int ZC_SOUND::fLoadWhole() {
+  char* mapped = nullptr;
+  {
+    ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
+    context = alcGetCurrentContext();
+    if (context) {
+      alGetError();
+      fGenBuffers();
+      mapped = fMapBufferStorage(buffers[0], format, chunkSize, rate);
+    }
+  }
+  // The sound is decoded outside the lock so that a long file does not hold
+  // up the sound thread; nobody else can see the sound yet.
+  if (mapped) {
+    posix::fAdviseLargePages(mapped, static_cast<size_t>(chunkSize));
+    const int32_t decoded = fReadPcm(mapped, chunkSize);
+    // A stream shorter than it said ends in silence.
+    std::memset(mapped + decoded, 0, static_cast<size_t>(chunkSize - decoded));
+    ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
+    fUnmapBuffer(buffers[0]);
     alGetError();
-    fGenBuffers();
-    alBufferData(buffers[0], format, pcm.get(), decoded, rate);
+    return RC_OK;
+  }
+  // Without a mapping the bytes are decoded here and copied over; they are
+  // not needed after that.
+  auto decodedPcm = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(chunkSize));
+  const int32_t decoded = fReadPcm(decodedPcm.get(), chunkSize);
+  ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
+  if (context) {
+    alBufferData(buffers[0], format, decodedPcm.get(), decoded, rate);
     alGetError();
   }
   return RC_OK;
 }
 
-int32_t ZC_SOUND::fReadPcm() {
+int32_t ZC_SOUND::fReadPcm(char* into, int32_t capacity) {
   int32_t sum = 0;
   endOfStream = false;
-  while (sum < chunkSize) {
+  while (sum < capacity) {
     int section = 0;
-    const long r = ov_read(file, pcm.get() + sum, chunkSize - sum, kLittleEndian, kSampleWord, kSigned, &section);
+    const long r = ov_read(file, into + sum, capacity - sum, kLittleEndian, kSampleWord, kSigned, &section);
     if (r == OV_HOLE) continue;  // a gap in the data: read on after it
     if (r <= 0) {
       endOfStream = true;
@@ -98,10 +126,10 @@ int32_t ZC_SOUND::fReadPcm() {
 }
 
 bool ZC_SOUND::fQueueNextChunk(ALuint buffer) {
-  int32_t bytes = fReadPcm();
+  int32_t bytes = fReadPcm(pcm.get(), chunkSize);
   if (bytes == 0 && endOfStream && loop) {
     ov_pcm_seek(file, 0);
-    bytes = fReadPcm();
+    bytes = fReadPcm(pcm.get(), chunkSize);
   }
   if (endOfStream && !loop) draining = true;
   if (bytes == 0) return false;

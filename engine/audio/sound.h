@@ -83,14 +83,16 @@ class ZC_SOUND {
   bool fIsWhole() const { return whole; }
   ALenum fGetFormat() const { return format; }
   int32_t fGetRate() const { return rate; }
-  // Bytes of the PCM buffer: a stream chunk, or the whole decoded sound.
+  // Bytes of a stream's PCM chunk, or of the whole decoded sound.
   int32_t fGetChunkSize() const { return chunkSize; }
 
  private:
-  // Decodes into the PCM buffer from its start until it is full or the
-  // stream ends; holes are skipped and any other decoder error counts as the
-  // end. Returns the bytes decoded.
-  int32_t fReadPcm();
+  // Decodes into the buffer from its start until it is full or the stream
+  // ends; holes are skipped and any other decoder error counts as the end.
+  // Returns the bytes decoded.
+  int32_t fReadPcm(char* into, int32_t capacity);
+  // Decodes the whole sound into its OpenAL buffer (when there is a device).
+  int fLoadWhole();
   // Decodes the next chunk into a stream buffer and queues it; a looping
   // sound at its end starts over. False when nothing was left to queue.
   bool fQueueNextChunk(ALuint buffer);
@@ -107,7 +109,8 @@ class ZC_SOUND {
 
   int32_t chunkSize = 0;
   OggVorbis_File* file = nullptr;
-  // Left uninitialised: the decoder writes it before anything reads it.
+  // A stream's chunk, left uninitialised: the decoder writes it before
+  // anything reads it.
   std::unique_ptr<char[]> pcm;
   float playTime = 0;
   ZS_OGG_SOURCE source;

@@ -4,6 +4,7 @@
 #include <strings.h>
 
 #include "engine/gui/gui_readers.h"
+#include "engine/gui/gui_widget_readers.h"
 #include "engine/math/value_text.h"
 #include "engine/math/vector.h"
 
@@ -21,6 +22,7 @@ ZT_GUI_READER_TABLE& fReaders() {
   static ZT_GUI_READER_TABLE table = [] {
     ZT_GUI_READER_TABLE readers;
     fAddCoreGuiReaders(readers);
+    fAddWidgetGuiReaders(readers);
     return readers;
   }();
   return table;

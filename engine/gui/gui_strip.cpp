@@ -43,6 +43,14 @@ void ZC_GUI_STRIP::fShowFrame(int frame) {
   if (sprite && frames > 1) sprite->fSetFrame(frames, 1, frame, false);
 }
 
+void ZC_GUI_STRIP::fResize(float width, float height, int hotSpot) {
+  if (!sprite) return;
+  sprite->fSetSize(width, height);
+  sprite->fSetHotSpot(hotSpot, 0.0f, 0.0f);
+  hitArea->fSetWidth(width);
+  hitArea->fSetHeight(height);
+}
+
 void ZC_GUI_STRIP::fDraw() {
   if (sprite) sprite->fDrawWorld();
 }

@@ -30,6 +30,8 @@ class ZC_GUI_STRIP {
   void fUnbuild() { built = false; }
 
   void fShowFrame(int frame);
+  // Sprite and hit area to that size, the hot spot set again; nothing before building.
+  void fResize(float width, float height, int hotSpot = HS_MID);
   void fDraw();
   bool fHit(float x, float y) const { return hitArea && hitArea->fHitTest(x, y); }
   bool fIsBuilt() const { return built; }

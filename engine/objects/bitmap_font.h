@@ -73,6 +73,8 @@ class ZC_BITMAP_FONT {
 
   void fSetColor(uint32_t argb) { glyphSprite->fSetColor(argb); }
   int fGetLineHeight() const { return lineHeight; }
+  // The width that monospace measures give every glyph.
+  int fGetDefaultGlyphWidth() const { return defaultGlyphWidth; }
   ZC_QUAD_SPRITE* fGetSprite() { return glyphSprite.get(); }
   ZS_TEXTURE* fGetTexture() const { return glyphSprite ? glyphSprite->fGetTexture() : nullptr; }
   void fSetTexture(ZS_TEXTURE* texture) { glyphSprite->ZC_MESH::fSetTexture(texture); }

@@ -18,6 +18,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/render/vertex.h"
+#include "engine/render/vertex_copy.h"
 
 namespace ZAN {
 
@@ -81,7 +82,8 @@ class ZC_RENDERER {
 
   // ---- batches and render states ----
   // Queues a draw; a null state draws nothing, and so does a single draw
-  // larger than the batch buffers.
+  // larger than the batch buffers. The common draw, a sprite's quad joining
+  // the open batch, is queued inline.
   void fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state, int count,
                     const uint16_t* indices, int indexCount);
   // Draws at once, with the world matrix applied by the device.
@@ -156,6 +158,9 @@ class ZC_RENDERER {
   void fSetDefaultDeviceStates();
   void fBindStageTexture(ZS_TEXTURE* texture);
   uint32_t fPrepareTexture(ZS_DEVICE_TEXTURE* deviceTexture);
+  // Every other batched draw, which may start a batch first.
+  void fDrawBatchedInGeneral(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state,
+                             int count, const uint16_t* indices, int indexCount);
   void fStartBatch(ZS_TEXTURE* texture, const ZS_RENDER_STATE* state);
   void fQueue(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int indexCount, bool transform);
   void fQueueDebug(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int indexCount,
@@ -239,6 +244,22 @@ class ZC_RENDERER {
 
 // The renderer, published by its constructor and cleared by its destructor.
 extern ZC_RENDERER* zcRENDERER;
+
+inline void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state,
+                                      int count, const uint16_t* indices, int newIndexCount) {
+  // One combined test, so that the quad's path has a single branch.
+  if (state != nullptr && ((count == 4) & (newIndexCount == 6) & (indices != nullptr) & (vertices != nullptr) &
+                           (*state == cachedState) & (texture == currentTexture) & (vertexCount + 4 <= vertexLimit) &
+                           (indexCount + 6 <= indexLimit) & ((vertexCount == 0) | (indexCount > 0)))) {
+    ++drawRequests;
+    fCopyTransformed<4>(vertices, queuedVertices.data() + vertexCount, 4, world.fGetElements());
+    fCopyOffset(indices, queuedIndices.data() + indexCount, 6, static_cast<uint16_t>(vertexCount));
+    vertexCount += 4;
+    indexCount += 6;
+    return;
+  }
+  fDrawBatchedInGeneral(vertices, texture, state, count, indices, newIndexCount);
+}
 
 template <class PARTICLE>
 void ZC_RENDERER::fDrawPoints(const PARTICLE* first, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state,

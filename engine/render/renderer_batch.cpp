@@ -4,6 +4,7 @@
 
 #include "engine/math/transform.h"
 #include "engine/render/renderer.h"
+#include "engine/render/vertex_copy.h"
 
 namespace ZAN {
 
@@ -31,58 +32,22 @@ inline void fTransformPosition(float& x, float& y, float& z, const float* m) {
 
 void ZS_VERTEX::fTransform(const ZS_MATRIX4& m) { fTransformPosition(x, y, z, m.fGetElements()); }
 
-namespace {
-
-using ZT_FLOAT4 = float __attribute__((vector_size(16)));
-
-ZT_FLOAT4 fLoad4(const float* p) {
-  ZT_FLOAT4 v;
-  std::memcpy(&v, p, sizeof v);
-  return v;
-}
-
-// Copies the vertices with their positions moved by the matrix, four lanes
-// at a time: the fourth lane lands on the normal's x, which the copy of the
-// vertex's remaining bytes then puts right. A fixed count (a quad's 4) is
-// unrolled by the compiler.
-template <int FIXED>
-inline void fCopyTransformed(const ZS_VERTEX* in, ZS_VERTEX* out, int count, const float* m) {
-  const ZT_FLOAT4 column0 = fLoad4(m), column1 = fLoad4(m + 4), column2 = fLoad4(m + 8), column3 = fLoad4(m + 12);
-  const int n = FIXED > 0 ? FIXED : count;
-  for (int i = 0; i < n; ++i) {
-    const ZT_FLOAT4 position = column0 * in[i].x + column1 * in[i].y + column2 * in[i].z + column3;
-    std::memcpy(&out[i].x, &position, sizeof position);
-    std::memcpy(&out[i].nx, &in[i].nx, sizeof(ZS_VERTEX) - offsetof(ZS_VERTEX, nx));
-  }
-}
-
-using ZT_SHORT4 = uint16_t __attribute__((vector_size(8)));
-
-// Each index plus the base, wrapping at 16 bits.
-inline void fCopyOffset(const uint16_t* in, uint16_t* out, int count, uint16_t base) {
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    ZT_SHORT4 four;
-    std::memcpy(&four, in + i, sizeof four);
-    four += base;
-    std::memcpy(out + i, &four, sizeof four);
-  }
-  for (; i < count; ++i) out[i] = static_cast<uint16_t>(in[i] + base);
-}
-
-}  // namespace
-
-inline void ZC_RENDERER::fQueue(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int newIndexCount,
-                         bool transform) {
+inline __attribute__((always_inline)) void ZC_RENDERER::fQueue(const ZS_VERTEX* vertices, int count,
+                                                               const uint16_t* indices, int newIndexCount,
+                                                               bool transform) {
   ZS_VERTEX* out = queuedVertices.data() + vertexCount;
+  uint16_t* outIndices = queuedIndices.data() + indexCount;
+  const uint16_t base = static_cast<uint16_t>(vertexCount);
   if (!transform) {
     std::copy(vertices, vertices + count, out);
-  } else if (count == 4) {
+    fCopyOffset(indices, outIndices, newIndexCount, base);
+  } else if (count == 4 && newIndexCount == 6) {
     fCopyTransformed<4>(vertices, out, count, world.fGetElements());
+    fCopyOffset(indices, outIndices, 6, base);
   } else {
     fCopyTransformed<0>(vertices, out, count, world.fGetElements());
+    fCopyOffset(indices, outIndices, newIndexCount, base);
   }
-  fCopyOffset(indices, queuedIndices.data() + indexCount, newIndexCount, static_cast<uint16_t>(vertexCount));
   indexCount += newIndexCount;
   vertexCount += count;
 }
@@ -128,8 +93,9 @@ bool ZC_RENDERER::fApplyRenderState(const ZS_RENDER_STATE* state) {
   return true;
 }
 
-void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state,
-                               int count, const uint16_t* indices, int newIndexCount) {
+void ZC_RENDERER::fDrawBatchedInGeneral(const ZS_VERTEX* vertices, ZS_TEXTURE* texture,
+                                        const ZS_RENDER_STATE* state, int count, const uint16_t* indices,
+                                        int newIndexCount) {
   if (state == nullptr) return;
   ++drawRequests;
   if (indices == nullptr || newIndexCount < 0) newIndexCount = 0;

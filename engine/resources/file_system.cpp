@@ -8,6 +8,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/posix/data_folder.h"
 #include "engine/platform/posix/files.h"
+#include "engine/platform/posix/positional_file.h"
 #include "engine/resources/resource.h"
 #include "engine/resources/zip_archive.h"
 #include "engine/text/split.h"
@@ -115,7 +116,13 @@ int ZC_FILE_SYSTEM::fLoadEntry(ZS_RESOURCE& entry) const {
 }
 
 int ZC_FILE_SYSTEM::fLoadArchiveEntry(ZS_RESOURCE& entry) const {
-  ZC_ZIP_ARCHIVE archive(entry.container);
+  std::lock_guard guard(archiveLock);
+  if (!lastArchive || lastArchivePath != entry.container ||
+      !(lastArchive->fGetStamp() == posix::fStampFile(entry.container.c_str()))) {
+    lastArchive = std::make_unique<ZC_ZIP_ARCHIVE>(entry.container);
+    lastArchivePath = entry.container;
+  }
+  ZC_ZIP_ARCHIVE& archive = *lastArchive;
   ZS_ZIP_ENTRY_INFO info;
   if (!archive.fIsOpen() || !archive.fFind(entry.name, entry.archivePosition, info)) return RC_FAIL;
   char* bytes = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@ namespace ZAN {
 
 struct ZS_RESOURCE;
 struct ZS_ARCHIVE_POSITION;
+class ZC_ZIP_ARCHIVE;
 
 // The engine's one gateway to the disk. Made on first use in the folder that
 // is current at program start: it fixes that folder as the root, makes its
@@ -99,6 +101,12 @@ class ZC_FILE_SYSTEM {
   std::string appDataPath;
   std::mutex appDataLock;
   int64_t entrySizeLimit = DEFAULT_ENTRY_SIZE_LIMIT;
+  // The archive entries were last read from, kept open for the next read
+  // while its file stays the same: a group's entries are read one after
+  // another, and opening the archive again for each is the dear part.
+  mutable std::mutex archiveLock;
+  mutable std::unique_ptr<ZC_ZIP_ARCHIVE> lastArchive;
+  mutable std::string lastArchivePath;
 };
 
 // The instance, recorded by its constructor.

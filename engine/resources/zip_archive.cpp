@@ -4,9 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstring>
 #include <new>
-#include <optional>
 
 #include "engine/SERVICE/result_codes.h"
 #include "engine/resources/zip_cipher.h"
@@ -14,7 +13,6 @@
 namespace ZAN {
 
 namespace {
-constexpr uInt CHUNK_SIZE = 1 << 16;
 constexpr uint32_t FLAG_DATA_DESCRIPTOR = 1 << 3;
 constexpr uint32_t METHOD_STORED = 0;
 
@@ -27,7 +25,7 @@ uint8_t fCheckByte(const ZS_ZIP_ENTRY_INFO& info) {
 bool fIsReadableMethod(uint32_t method) { return method == METHOD_STORED || method == Z_DEFLATED; }
 }  // namespace
 
-ZC_ZIP_ARCHIVE::ZC_ZIP_ARCHIVE(const std::string& path) : handle(unzOpen64(path.c_str())) {}
+ZC_ZIP_ARCHIVE::ZC_ZIP_ARCHIVE(const std::string& path) : handle(unzOpen64(path.c_str())), file(path.c_str()) {}
 
 ZC_ZIP_ARCHIVE::~ZC_ZIP_ARCHIVE() {
   if (handle) unzClose(handle);
@@ -102,32 +100,40 @@ bool ZC_ZIP_ARCHIVE::fPasswordOpens(const ZS_ZIP_ENTRY_INFO& info, const std::st
   return opens;
 }
 
+int ZC_ZIP_ARCHIVE::fReadStored(const ZS_ZIP_ENTRY_INFO& info) {
+  int method = 0, level = 0;
+  if (unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK) return RC_FAIL;
+  // Before any read this is where the entry's bytes start.
+  const uint64_t start = unzGetCurrentFileZStreamPos64(handle);
+  unzCloseCurrentFile(handle);
+  // A stated size beyond the archive is false; the read below would fail on it anyway.
+  const uint64_t archiveSize = static_cast<uint64_t>(std::max<int64_t>(file.fGetStamp().size, 0));
+  if (start > archiveSize || info.compressedSize > archiveSize - start) return RC_STOP;
+  packed.resize(info.compressedSize);
+  return file.fReadAt(packed.data(), packed.size(), start) ? RC_OK : RC_STOP;
+}
+
 int ZC_ZIP_ARCHIVE::fReadCurrent(const ZS_ZIP_ENTRY_INFO& info, const std::string& password,
                                  int64_t sizeLimit, char*& bytes) {
   if (info.uncompressedSize > uint64_t(std::max<int64_t>(sizeLimit, 0)) || info.uncompressedSize >= INT32_MAX ||
       !fIsReadableMethod(info.method))
     return RC_FAIL;
-  int method = 0, level = 0;
-  if (unzOpenCurrentFile2(handle, &method, &level, 1) != UNZ_OK) return RC_FAIL;
-  std::optional<ZC_ZIP_CIPHER> cipher;
+  if (const int read = fReadStored(info); read != RC_OK) return read;
+  const uint8_t* data = packed.data();
+  size_t size = packed.size();
   if (info.fIsEncrypted()) {
     // Without the right password the entry's bytes are cipher text: a read
     // that cannot give the entry's content fails rather than hand it over.
-    uint8_t header[ZC_ZIP_CIPHER::HEADER_SIZE];
-    cipher.emplace(password);
-    if (password.empty() || unzReadCurrentFile(handle, header, sizeof header) != int(sizeof header) ||
-        !cipher->fOpenHeader(header, fCheckByte(info))) {
-      unzCloseCurrentFile(handle);
+    ZC_ZIP_CIPHER cipher(password);
+    if (password.empty() || size < ZC_ZIP_CIPHER::HEADER_SIZE || !cipher.fOpenHeader(packed.data(), fCheckByte(info)))
       return RC_STOP;
-    }
+    data += ZC_ZIP_CIPHER::HEADER_SIZE;
+    size -= ZC_ZIP_CIPHER::HEADER_SIZE;
+    cipher.fDecrypt(packed.data() + ZC_ZIP_CIPHER::HEADER_SIZE, size);
   }
   char* out = new (std::nothrow) char[info.uncompressedSize + 1];
-  if (!out) {
-    unzCloseCurrentFile(handle);
-    return RC_FAIL;
-  }
-  const int result = fInflateCurrent(info, cipher ? &*cipher : nullptr, out);
-  unzCloseCurrentFile(handle);
+  if (!out) return RC_FAIL;
+  const int result = fUnpack(info, data, size, out);
   if (result != RC_OK) {
     delete[] out;
     return result;
@@ -137,38 +143,23 @@ int ZC_ZIP_ARCHIVE::fReadCurrent(const ZS_ZIP_ENTRY_INFO& info, const std::strin
   return RC_OK;
 }
 
-int ZC_ZIP_ARCHIVE::fInflateCurrent(const ZS_ZIP_ENTRY_INFO& info, ZC_ZIP_CIPHER* cipher, char* out) {
+int ZC_ZIP_ARCHIVE::fUnpack(const ZS_ZIP_ENTRY_INFO& info, const uint8_t* data, size_t size, char* out) {
   const uInt expected = static_cast<uInt>(info.uncompressedSize);
-  auto readChunk = [&](uint8_t* into, uInt capacity) {
-    const int count = unzReadCurrentFile(handle, into, capacity);
-    if (count > 0 && cipher) cipher->fDecrypt(into, static_cast<size_t>(count));
-    return count;
-  };
   bool whole = false;
   if (info.method == METHOD_STORED) {
-    uInt done = 0;
-    int count = 0;
-    while (done < expected && (count = readChunk(reinterpret_cast<uint8_t*>(out) + done, expected - done)) > 0)
-      done += static_cast<uInt>(count);
-    uint8_t extra;
-    whole = done == expected && readChunk(&extra, 1) == 0;
+    whole = size == expected;
+    if (whole) std::memcpy(out, data, expected);
   } else {
-    std::unique_ptr<uint8_t[]> chunk(new (std::nothrow) uint8_t[CHUNK_SIZE]);
     z_stream stream{};
-    if (!chunk || inflateInit2(&stream, -MAX_WBITS) != Z_OK) return RC_FAIL;
-    stream.next_out = reinterpret_cast<Bytef*>(out);
-    stream.avail_out = expected;
-    int state = Z_OK;
-    while (state == Z_OK) {
-      if (stream.avail_in == 0) {
-        const int count = readChunk(chunk.get(), CHUNK_SIZE);
-        if (count <= 0) break;
-        stream.next_in = chunk.get();
-        stream.avail_in = static_cast<uInt>(count);
-      }
-      state = inflate(&stream, Z_NO_FLUSH);
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return RC_FAIL;
+    // zlib counts input in 32 bits; a larger stated size cannot be a true one.
+    if (size <= UINT32_MAX) {
+      stream.next_in = const_cast<Bytef*>(data);
+      stream.avail_in = static_cast<uInt>(size);
+      stream.next_out = reinterpret_cast<Bytef*>(out);
+      stream.avail_out = expected;
+      whole = inflate(&stream, Z_FINISH) == Z_STREAM_END && stream.avail_out == 0;
     }
-    whole = state == Z_STREAM_END && stream.avail_out == 0;
     inflateEnd(&stream);
   }
   if (!whole || crc32(0, reinterpret_cast<const Bytef*>(out), expected) != info.crc) return RC_STOP;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/posix/positional_file.h"
 #include "engine/resources/resource.h"
 
 namespace ZAN {
@@ -22,9 +23,10 @@ struct ZS_ZIP_ENTRY_INFO {
   bool fIsEncrypted() const { return flag & 1; }
 };
 
-// One zip archive opened through minizip for the length of a listing or a
-// read. minizip here cannot decrypt, so entries are read raw and decrypted,
-// inflated and checked against their CRC by this class.
+// One zip archive, open for a listing or for any number of reads. minizip
+// walks the directory and finds where an entry's bytes start; it cannot
+// decrypt here, so this class reads the bytes in one piece itself, decrypts,
+// inflates and checks them against their CRC.
 class ZC_ZIP_ARCHIVE {
  public:
   explicit ZC_ZIP_ARCHIVE(const std::string& path);
@@ -32,7 +34,9 @@ class ZC_ZIP_ARCHIVE {
   ZC_ZIP_ARCHIVE(const ZC_ZIP_ARCHIVE&) = delete;
   ZC_ZIP_ARCHIVE& operator=(const ZC_ZIP_ARCHIVE&) = delete;
 
-  bool fIsOpen() const { return handle != nullptr; }
+  bool fIsOpen() const { return handle != nullptr && file.fIsOpen(); }
+  // The file as it was when opened: reads stay right only while it is unchanged.
+  const posix::ZS_FILE_STAMP& fGetStamp() const { return file.fGetStamp(); }
   bool fGoToFirst();
   bool fGoToNext();
   bool fReadInfo(ZS_ZIP_ENTRY_INFO& info);
@@ -56,9 +60,14 @@ class ZC_ZIP_ARCHIVE {
                    char*& bytes);
 
  private:
-  int fInflateCurrent(const ZS_ZIP_ENTRY_INFO& info, class ZC_ZIP_CIPHER* cipher, char* out);
+  // The entry's stored bytes (after its local header) into `packed`: RC_OK,
+  // RC_FAIL when the entry cannot be opened, RC_STOP when they do not read.
+  int fReadStored(const ZS_ZIP_ENTRY_INFO& info);
+  int fUnpack(const ZS_ZIP_ENTRY_INFO& info, const uint8_t* data, size_t size, char* out);
 
   void* handle = nullptr;
+  posix::ZC_POSITIONAL_FILE file;
+  std::vector<uint8_t> packed;  // kept from read to read
 };
 
 }  // namespace ZAN

@@ -33,9 +33,6 @@ const char* const PACKS_FILE = "data/share/main/other packs_description.xml";
 const char* const CURSOR_FILE = "data/share/main/other gCursor.xml";
 const char* const INVALID = "missing or invalid";
 const float MUSIC_GAP_SECONDS = 2.5f;
-const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
-// The windows loaded once the content is there, after the title's.
-const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
 
 // A step of the content load: its fault names the file.
 bool fStep(bool done, const std::string& file) {
@@ -147,6 +144,7 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   const GG_PLAYER& source = player ? *player : templatePlayer;
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
+  fRecheckTrophies(player);
   if (player) fGetPlayerList()->fSelectPlayer(player);
   fGetWindowManager()->fRefreshAll();
 }
@@ -183,30 +181,6 @@ void gGame::fReleaseLevelGraphics() {
   if (scene) scene->fReleaseGraphics();
 }
 
-bool gGame::fPreloadWindows() {
-  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
-  windows.fUnloadAll(false);
-  if (!fIsMobilePlatform()) {
-    cursor.fLoadTexture();
-    for (const char* name : TITLE_WINDOWS) windows.fLoadWindow(name);
-  }
-  for (const char* name : MAIN_WINDOWS) windows.fLoadWindow(name);
-  return true;
-}
-
-bool gGame::fUnloadWindows() {
-  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
-  if (!fIsMobilePlatform()) {
-    for (const char* name : TITLE_WINDOWS) windows.fUnloadWindow(name);
-  }
-  for (const char* name : MAIN_WINDOWS) windows.fUnloadWindow(name);
-  return true;
-}
-
-void gGame::fOpenTitle() {
-  for (const char* name : TITLE_WINDOWS) fGetWindowManager()->fOpenWindow(name, false);
-}
-
 void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
 
 void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
@@ -214,6 +188,7 @@ void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds
 int gGame::fUpdate() {
   if (scene) scene->fUpdate();
   fGetWindowManager()->fUpdate();
+  fShowTrophyPopups();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
   return 1;
 }

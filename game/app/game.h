@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/objects/cursor.h"
+#include "engine/windows/window.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
+#include "game/app/trophy_awards.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -51,6 +53,12 @@ class gGame {
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
   GG_PACK_INFO* fFindPack(int32_t id) const { return packs.fFindPack(id); }
+  const GG_PACK_LIST& fGetPacks() const { return packs; }
+  // Current pack := the pack of that id, or null.
+  void fSelectPack(int32_t id) { currentPack = fFindPack(id); }
+  GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
+  // The template player's record of the level being played, or null.
+  GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -60,12 +68,46 @@ class gGame {
   ZAN::G_GAMEPLAY* fGetScene() const { return scene; }
   void fPauseLevel();
   void fUnloadLevel();
+  void fLoadLevelGraphics();
   void fReleaseLevelGraphics();
+  void fRestartLevel();
+  // With hearts, the current player spends one and the players are saved.
+  void fSpendHeart();
 
-  // Loader thread: the title's windows with their textures.
+  // The trophy side (nothing without the trophy list).
+  void fRecheckTrophies(const GG_PLAYER* player);
+  void fAwardTrophy(gTrophy* trophy);
+  void fShowTrophyPopups();
+  void fReportScores();
+  void fSetTrophyPopupDelay(float seconds);
+
+  // The screens: groups of windows opened and closed by name
+  // (game_screens.cpp). Unknown names open and close nothing.
+  void fOpenTitle();
+  void fCloseTitle();
+  // "Back", "Packs_Menu" and those of "Tolma", "Stars" and (with hearts)
+  // "Heart" that exist.
+  void fOpenMenuFrame();
+  // Closes the frame with "Level_Title" and "Levels"; the function runs
+  // once, with the data, when the first of "Tolma", "Stars", "Heart" and
+  // "Packs_Menu" that was open has closed (never when none was).
+  void fCloseMenuFrameThen(void* data, ZAN::ZT_WINDOW_CALLBACK function);
+  void fCloseMenuFrame();
+  void fOpenPacks();
+  void fOpenLevels(int32_t packId, bool immediate);
+  static void fOpenTrophies();
+  static void fCloseTrophies(bool immediate);
+  static void fOpenOptions();
+  // Loader thread: the main windows with their textures. Both answer true.
   bool fPreloadWindows();
   bool fUnloadWindows();
-  void fOpenTitle();
+  // The level of that id in the template player's record of the pack,
+  // loaded into the scene from the pack's group.
+  bool fStartLevel(int32_t levelId, int32_t packId);
+  // A change of screens behind "Fade_Transition": the step runs once the
+  // fade has fully opened and ends with fEndFade.
+  static void fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step);
+  static void fEndFade();
 
   static void fStartMusic();
   static void fPlaySound(const std::string& name);
@@ -81,11 +123,22 @@ class gGame {
   ZAN::ZC_CURSOR& fGetCursor() { return cursor; }
 
  private:
+  // Made on first use, once the services it reads exist.
+  GG_TROPHY_AWARDS* fGetTrophyAwards();
+
   ZAN::ZC_CURSOR cursor;
   GG_PLAYER templatePlayer;
   GG_PACK_LIST packs;
+  GG_PACK_INFO* currentPack = nullptr;
+  GG_LEVEL_PROGRESS* currentLevel = nullptr;
   ZAN::G_GAMEPLAY* scene = nullptr;
+  // The menu frame's window that holds the pending step, and the step.
+  ZAN::G_WINDOW* frameStepWindow = nullptr;
+  void* frameStepData = nullptr;
+  ZAN::ZT_WINDOW_CALLBACK frameStepFunction = nullptr;
+  std::unique_ptr<GG_TROPHY_AWARDS> trophyAwards;
   bool savingAllowed = false;
+  static void fRunFrameStep(void* game);
 };
 
 }  // namespace game

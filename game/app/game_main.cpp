@@ -22,17 +22,17 @@
 #include "game/app/game_player.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
-#include "game/app/idle_scene.h"
 #include "game/app/loader_screen.h"
 #include "game/app/resource_list.h"
 #include "game/app/screen_bars.h"
 #include "game/app/start_fault.h"
+#include "game/puzzle/gameplay.h"
 
 namespace game {
 
 int gAppState = 0;
 G_LOADER_SCREEN* gLoaderScreen = nullptr;
-ZAN::G_GAMEPLAY* gLevelScreen = nullptr;
+GG_GAMEPLAY* gLevelScreen = nullptr;
 
 namespace {
 
@@ -135,7 +135,7 @@ int fRunLoadJob(ZAN::ZC_LOADER* loader) {
     return ZAN::RC_LOAD_FAILED;
   }
   loader->fSetProgress(40);
-  gLevelScreen = new GG_IDLE_SCENE;
+  gLevelScreen = new GG_GAMEPLAY;
   theGame.fSetScene(gLevelScreen);
   theGame.fPreloadWindows();
   loader->fSetProgress(70);
@@ -200,7 +200,8 @@ int fOnAppDeactivate(void*) {
   if (!theGame) return 0;
   if (gAppState == 0) return 1;
   fSetGroupVolumes(0.0f, 0.0f);
-  if (gLevelScreen && gLevelScreen->active && !gLevelScreen->paused) {
+  // A level that is over has nothing to pause: its end is already on its way.
+  if (gLevelScreen && gLevelScreen->active && !gLevelScreen->paused && !gLevelScreen->fIsLevelOver()) {
     theGame->fPauseLevel();
     fGetWindowManager()->fOpenWindow("GP_Menu", false);
   }

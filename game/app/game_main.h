@@ -8,6 +8,7 @@ class G_GAMEPLAY;
 namespace game {
 
 class G_LOADER_SCREEN;
+class GG_GAMEPLAY;
 
 // The game's main module: the main function that the program entry fires,
 // the callbacks it puts into the engine's slots, and the loading job.
@@ -17,7 +18,7 @@ extern int gAppState;
 // Made by the init callback, deleted when loading ends (or at shutdown).
 extern G_LOADER_SCREEN* gLoaderScreen;
 // The one level screen, made by the loading job, deleted at shutdown.
-extern ZAN::G_GAMEPLAY* gLevelScreen;
+extern GG_GAMEPLAY* gLevelScreen;
 
 // 100500 after the frame loop; -100500 when start-up or loading failed
 // (the player was told what failed).

@@ -10,7 +10,7 @@
 #include "game/app/player_list.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
-#include "game/app/window_factory.h"
+#include "game/screens/window_factory.h"
 
 namespace game {
 

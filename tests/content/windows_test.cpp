@@ -13,6 +13,7 @@
 #include "engine/gui/gui_buttons.h"
 #include "engine/gui/gui_image.h"
 #include "engine/gui/gui_labels.h"
+#include "engine/gui/gui_linebox.h"
 #include "engine/objects/sprite.h"
 #include "engine/objects/string_table.h"
 #include "engine/platform/input.h"
@@ -38,6 +39,9 @@ void expectComplete(const ZC_GUI_OBJECT& widget, const std::string& window) {
   } else if (const auto* button = dynamic_cast<const ZC_GUI_BUTTON5*>(&widget)) {
     EXPECT_NE(button->fGetPicture().fGetSprite()->fGetTexture(), none)
         << window << ": " << button->fGetPicture().fGetTextureName();
+  } else if (const auto* line = dynamic_cast<const ZC_GUI_LINEBOX*>(&widget)) {
+    EXPECT_NE(line->fGetFont(), nullptr) << window << ": line box " << line->fGetId();
+    EXPECT_NE(line->fGetWidth(), static_cast<float>(none->size.x)) << window << ": the line box's background";
   } else if (const auto* label = dynamic_cast<const ZC_GUI_WLABEL*>(&widget)) {
     EXPECT_NE(label->fGetFont(), nullptr) << window << ": " << label->fGetFontName();
     EXPECT_NE(label->fGetText(), L"etwas") << window << ": label " << label->fGetId();
@@ -88,8 +92,9 @@ TEST(ContentWindows, EachListedWindowIsMadeWithItsArtFontsAndTexts) {
       expectComplete(*window->fGetGui()->fGetRoot(), name);
     }
     repository.fReleaseXml(list);
-    EXPECT_GE(windows, 2);
+    EXPECT_GE(windows, 3);
     EXPECT_NE(manager.fFindWindow("Confirm_Exit"), nullptr);
+    EXPECT_NE(manager.fFindWindow("Players_EditBox"), nullptr);
     EXPECT_NE(manager.fFindWindow("Fade_Transition"), nullptr);
     manager.fUnloadAll(true);
   }

@@ -13,6 +13,7 @@
 #include "support/program.h"
 #include "support/start_folder.h"
 #include "support/wait.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 // The real game on a copy of its built data tree under a private X server,
@@ -121,6 +122,88 @@ TEST_F(GameStart, ACloseDuringTheSplashEndsWithStatusZeroAndSavesNothing) {
   ASSERT_TRUE(fSendCloseRequest(window.id));
   EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
   EXPECT_FALSE(fs::exists(start.fPath() + "/user/Gridwork Games/Nonogram/players.save"));
+}
+
+// The title's parts, in logical pixels: the greeting, the change line
+// under it, and the buttons and the exit question's answers.
+const uint32_t kGreetingColor = 0xFDFBF6;
+const uint32_t kChangeLineColor = 0x8FA0B4;
+const uint32_t kHighlightColor = 0xE0A030;
+const int kGreetingBox[] = {430, 322, 594, 358};
+const int kChangeLineBox[] = {390, 372, 634, 402};
+const int kQuitX = 512, kQuitY = 614;
+const int kYesX = 402, kNoX = 622, kAnswerY = 444;
+
+int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const int (&box)[4], uint32_t color) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return shot.fCount(screen.fDesktopX(box[0]), screen.fDesktopY(box[1]), screen.fDesktopX(box[2]),
+                     screen.fDesktopY(box[3]), color, 8);
+}
+
+class GameStartTitle : public GameStart {
+ protected:
+  // Started, and the title at rest: the greeting and the change line drawn.
+  void fStartAtTheTitle(const std::string& screenshot) {
+    game = fStartGame();
+    ASSERT_TRUE(fWaitForWindow(kCaption, window)) << game->fOutput();
+    ZS_IMAGE shot;
+    ASSERT_TRUE(fShootUntil(fScreenshotPath(screenshot),
+                            [&](const ZS_IMAGE& image) {
+                              return fCountIn(image, window, kGreetingBox, kGreetingColor) > 40 &&
+                                     fCountIn(image, window, kChangeLineBox, kChangeLineColor) > 40;
+                            },
+                            shot))
+        << game->fOutput();
+    EXPECT_EQ(fCountIn(shot, window, kChangeLineBox, kHighlightColor), 0);
+  }
+
+  std::unique_ptr<ZC_PROGRAM> game;
+  ZS_X_WINDOW window;
+};
+
+// Under the pointer the change line takes the highlight colour.
+TEST_F(GameStartTitle, ThePointerLightsTheChangeLine) {
+  fStartAtTheTitle("game_title_greeting.png");
+  ASSERT_TRUE(fMoveTo(window, 300, 300));
+  ASSERT_TRUE(fMoveTo(window, 512, 388));
+  ZS_IMAGE shot;
+  EXPECT_TRUE(fShootUntil(fScreenshotPath("game_title_hover.png"),
+                          [&](const ZS_IMAGE& image) {
+                            return fCountIn(image, window, kChangeLineBox, kHighlightColor) > 40 &&
+                                   fCountIn(image, window, kChangeLineBox, kChangeLineColor) == 0;
+                          },
+                          shot));
+  ASSERT_TRUE(fSendCloseRequest(window.id));
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
+}
+
+// A click as a player makes it: the pointer comes from beside the point,
+// so the control under it sees it arrive.
+bool fClickFresh(const ZS_X_WINDOW& window, int x, int y) { return fMoveTo(window, x + 4, y + 4) && fClickAt(window, x, y); }
+
+// Quit asks first: no goes back to the title, yes ends the game. A click
+// while the question still slides in is not taken, so each answer is
+// clicked until it has been.
+TEST_F(GameStartTitle, QuitAsksThenYesEndsWithStatusZero) {
+  fStartAtTheTitle("game_title.png");
+  const auto questionShown = [&](const ZS_IMAGE& image) {
+    return fCountIn(image, window, kGreetingBox, kGreetingColor) == 0;
+  };
+  ZS_IMAGE shot;
+  ASSERT_TRUE(fClickAt(window, kQuitX, kQuitY));
+  ASSERT_TRUE(fShootUntil(fScreenshotPath("game_title_quit.png"), questionShown, shot));
+  EXPECT_TRUE(fWaitUntil(
+      [&] { return fClickFresh(window, kNoX, kAnswerY) && fGrabScreen(shot) && !questionShown(shot); },
+      kWindowBoundMs, 300));
+  EXPECT_EQ(game->fWaitForExit(0), -1);
+  ASSERT_TRUE(fWaitUntil(
+      [&] { return fClickFresh(window, kQuitX, kQuitY) && fGrabScreen(shot) && questionShown(shot); }, kWindowBoundMs,
+      300));
+  int status = -1;
+  EXPECT_TRUE(fWaitUntil(
+      [&] { return fClickFresh(window, kYesX, kAnswerY) && (status = game->fWaitForExit(300)) != -1; },
+      kWindowBoundMs, 0));
+  EXPECT_EQ(status, 0) << game->fOutput();
 }
 
 // A tree the game cannot start from: the "Error" box names the file, the

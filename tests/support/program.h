@@ -43,7 +43,8 @@ inline constexpr int kProgramBoundMs = 120000;
 
 // A program started for a test in its own process group, with its
 // standard output and error going to a log file. It ends with the test
-// process; the destructor ends it (the end signal, then a kill) when it is
+// process (strictly, with the thread that started it: start programs from
+// the test's own thread); the destructor ends it (the end signal, then a kill) when it is
 // still running. When it is still running at its bound, a watchdog kills
 // it and fails the test naming it, so a hung program never holds the
 // test until ctest's timeout.

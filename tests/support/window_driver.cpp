@@ -48,6 +48,27 @@ bool fClickAt(const ZS_X_WINDOW& window, int x, int y, int button) {
                    std::to_string(button)});
 }
 
+namespace {
+
+// Long enough for a frame of the program to pass between two steps.
+const char* const kStepPause = "0.1";
+
+}  // namespace
+
+bool fButtonDownAt(const ZS_X_WINDOW& window, int x, int y, int button) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return fXdotool({"mousemove", std::to_string(screen.fDesktopX(x)), std::to_string(screen.fDesktopY(y)), "sleep",
+                   kStepPause, "mousedown", std::to_string(button), "sleep", kStepPause});
+}
+
+bool fMoveTo(const ZS_X_WINDOW& window, int x, int y) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return fXdotool(
+      {"mousemove", std::to_string(screen.fDesktopX(x)), std::to_string(screen.fDesktopY(y)), "sleep", kStepPause});
+}
+
+bool fButtonUp(int button) { return fXdotool({"mouseup", std::to_string(button), "sleep", kStepPause}); }
+
 bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys) {
   std::vector<std::string> arguments{"key"};
   arguments.insert(arguments.end(), keys.begin(), keys.end());

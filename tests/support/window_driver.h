@@ -41,6 +41,13 @@ bool fWaitForCaption(pid_t pid, const std::string& caption, ZS_X_WINDOW& found, 
 // Moves the pointer to the logical point of the window's screen and clicks
 // the button there (1 left, 2 middle, 3 right).
 bool fClickAt(const ZS_X_WINDOW& window, int x, int y, int button = 1);
+// A drag in steps: the pointer moves to the logical point and the button
+// goes down there; moves to further points; the button comes up where the
+// pointer is. Each step waits a little, so that the program sees it in a
+// frame of its own.
+bool fButtonDownAt(const ZS_X_WINDOW& window, int x, int y, int button = 1);
+bool fMoveTo(const ZS_X_WINDOW& window, int x, int y);
+bool fButtonUp(int button = 1);
 // Gives the window the focus and presses the keys one after another (the
 // names xdotool knows: "Return", "Escape", "a", "shift+b").
 bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys);

@@ -84,15 +84,19 @@ void ZC_WINDOW_TEST::fStep(G_WINDOW_MANAGER& manager, int frames) {
   for (int i = 0; i < frames; ++i) manager.fUpdate();
 }
 
+void ZC_WINDOW_TEST::fPressAndRelease(G_WINDOW_MANAGER& manager, int key) {
+  input->fOnKeyDown(key);
+  manager.fOnKeyDown(key);
+  input->fUpdate();
+  input->fOnKeyUp(key);
+  manager.fOnKeyUp(key);
+  input->fUpdate();
+}
+
 void ZC_WINDOW_TEST::fClickAt(G_WINDOW_MANAGER& manager, int x, int y) {
   input->fOnMouseMove(x, y);
   manager.fOnMouseMove();
-  input->fOnKeyDown(1);
-  manager.fOnKeyDown(1);
-  input->fUpdate();
-  input->fOnKeyUp(1);
-  manager.fOnKeyUp(1);
-  input->fUpdate();
+  fPressAndRelease(manager, 1);
 }
 
 G_WINDOW* ZC_WINDOW_TEST::fMakeLoggingWindow(const pugi::xml_document& document) {

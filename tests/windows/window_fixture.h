@@ -111,9 +111,11 @@ class ZC_WINDOW_TEST : public ZC_GUI_TEST {
   // Updates the window (or the manager) that many frames.
   static void fStep(G_WINDOW& window, int frames);
   static void fStep(G_WINDOW_MANAGER& manager, int frames);
-  // A pointer move to the logical point, a press and a release of the
-  // primary button, each through the manager's walks, the input state aged
-  // after each as the frame loop does.
+  // A press and a release of the key, each through the manager's walks, the
+  // input state aged after each as the frame loop does.
+  void fPressAndRelease(G_WINDOW_MANAGER& manager, int key);
+  // A pointer move to the logical point, then the primary button pressed
+  // and released there.
   void fClickAt(G_WINDOW_MANAGER& manager, int x, int y);
 
   // The window factory of the manager tests: logging windows on this log,

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/gui/gui_event.h"
 #include "windows/window_fixture.h"
 
 // The manager: the window list, the layer order, modality, the input walk,
@@ -85,6 +86,27 @@ TEST_F(WindowManager, ModalWindowIsActivatedBeforeTheSortAndIsTheLowestToSeeKeys
   log.fTake();
   manager.fOnKeyUp(1);
   EXPECT_EQ(log.fTake(), (ZT_LOG{"T key-up", "M key-up"}));
+}
+
+TEST_F(WindowManager, OpeningWindowStopsKeysButNotPointerMovesAndAHoverStopsThem) {
+  fLoad({{"Top", "layer='1' _typeOpen='SH_MOVE_DOWN'"}, {"Below", ""}});
+  manager.fOpenWindow("Below", false);
+  fStep(manager, 1);
+  ZC_SCRIPTED_WIDGET* hovered = fWindow("Below").fAddWidget(3);
+  hovered->mouseMove = GE_ENTER;
+  manager.fOpenWindow("Top", false);
+  fWindow("Below").logKeys = true;
+  log.fTake();
+  manager.fOnKeyUp(1);
+  EXPECT_TRUE(log.fTake().empty()) << "the opening takes the key";
+  manager.fOnMouseMove();
+  EXPECT_EQ(fWindow("Below").fGetGui()->fGetLastEventCode(), GE_ENTER) << "the move goes on below";
+  // A hover on the top window ends the walk there: the window below, which
+  // would now report nothing, keeps the record of its last walk.
+  hovered->mouseMove = 0;
+  fWindow("Top").fAddWidget(4)->mouseMove = GE_ENTER;
+  manager.fOnMouseMove();
+  EXPECT_EQ(fWindow("Below").fGetGui()->fGetLastEventCode(), GE_ENTER) << "not offered the move";
 }
 
 TEST_F(WindowManager, ModalWindowLeavingActivatesTheRestAndTheyMissThatUpdate) {

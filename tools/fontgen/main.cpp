@@ -1,10 +1,10 @@
 // fontgen: renders a TrueType face into a bitmap font (one PNG page and its
 // BMFont XML glyph description).
 //
-//   fontgen --ttf FILE --size PIXELS --out PATH/BASENAME [--chars UTF8FILE]
+//   fontgen --ttf FILE --size PIXELS --out PATH/BASENAME [--chars UTF8FILE]...
 //
-// The printable ASCII range is always included; --chars adds every character
-// of a UTF-8 text (the string tables, say) within the 16-bit range.
+// The printable ASCII range is always included; each --chars adds every
+// character of a UTF-8 text (the string tables, say) within the 16-bit range.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -36,28 +36,29 @@ std::vector<uint32_t> fDecodeUtf8(const std::string& text) {
 }
 
 int fUsage() {
-  std::fprintf(stderr, "usage: fontgen --ttf FILE --size PIXELS --out PATH/BASENAME [--chars UTF8FILE]\n");
+  std::fprintf(stderr, "usage: fontgen --ttf FILE --size PIXELS --out PATH/BASENAME [--chars UTF8FILE]...\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string ttf, out, charsFile;
+  std::string ttf, out;
+  std::vector<std::string> charsFiles;
   int size = 0;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--ttf") ttf = argv[i + 1];
     else if (option == "--size") size = std::atoi(argv[i + 1]);
     else if (option == "--out") out = argv[i + 1];
-    else if (option == "--chars") charsFile = argv[i + 1];
+    else if (option == "--chars") charsFiles.push_back(argv[i + 1]);
     else return fUsage();
   }
   if (ttf.empty() || out.empty() || size <= 0 || argc % 2 == 0) return fUsage();
 
   std::vector<uint32_t> codes;
   for (uint32_t code = 32; code < 127; ++code) codes.push_back(code);
-  if (!charsFile.empty()) {
+  for (const std::string& charsFile : charsFiles) {
     std::ifstream in(charsFile, std::ios::binary);
     if (!in) {
       std::fprintf(stderr, "fontgen: cannot read %s\n", charsFile.c_str());

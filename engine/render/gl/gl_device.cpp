@@ -6,6 +6,7 @@
 #include <GL/glext.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "engine/platform/sdl/video.h"
@@ -34,6 +35,15 @@ GLenum fPrimitiveMode(ZE_PRIMITIVE type) {
     case ZE_PRIMITIVE::TRIANGLES: break;
   }
   return GL_TRIANGLES;
+}
+
+// Mesa's CPU rasterisers name themselves in the renderer string.
+bool fIsSoftwareRasteriser() {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer == nullptr) return false;
+  const std::string name = renderer;
+  return name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+         name.find("swrast") != std::string::npos;
 }
 
 GLenum fPixelFormat(ZE_PIXEL_FORMAT format) { return format == ZE_PIXEL_FORMAT::BGRA ? GL_BGRA : GL_RGBA; }
@@ -75,8 +85,13 @@ bool ZC_GL_DEVICE::fCreate(int attempt, const ZS_PRESENT_PARAMETERS& parameters)
   glGetFloatv(GL_POINT_SIZE_RANGE, pointRange);
   caps.minPointSize = std::max(1.0f, pointRange[0]);
   caps.maxPointSize = std::max(caps.minPointSize, pointRange[1]);
-  if (SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic") ||
-      SDL_GL_ExtensionSupported("GL_ARB_texture_filter_anisotropic")) {
+  // A software rasteriser works out an anisotropic footprint for every pixel
+  // of every textured draw, which made a full-screen sprite cost many
+  // milliseconds of CPU; the 2-D screen (1 unit = 1 pixel) gains nothing from
+  // it, so such a device offers no anisotropy and the filter falls back to
+  // linear, as on a device without the capability.
+  if (!fIsSoftwareRasteriser() && (SDL_GL_ExtensionSupported("GL_EXT_texture_filter_anisotropic") ||
+                                   SDL_GL_ExtensionSupported("GL_ARB_texture_filter_anisotropic"))) {
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &caps.maxAnisotropy);
     caps.anisotropicMag = caps.anisotropicMin = caps.maxAnisotropy > 1;
   }

@@ -9,6 +9,8 @@
 //   opened <name> / closed <name>      a window's open or close has finished
 //   command <id>                       the opened window's WCB_COMMAND
 //   answer <1|-1|0>                    a confirmation window's result
+//   result <ok|cancel> <text>          an edit box's result (UTF-8); the
+//                                      host takes any name but "Bob"
 //   sound <name> <play result>         a control's sound
 //   missing <name>                     the list has no such window
 //   exit                               a close request
@@ -30,7 +32,9 @@
 #include "engine/platform/timer.h"
 #include "engine/render/renderer.h"
 #include "engine/resources/repository.h"
+#include "engine/text/utf8.h"
 #include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_manager.h"
 #include "windows/factory/window_factory.h"
 
@@ -92,6 +96,14 @@ void fOpenNamedWindow(const char* name) {
   if (auto* confirm = dynamic_cast<G_WINDOW_CONFIRM*>(window)) {
     confirm->fSetResultCallback(nullptr, [](void*, int result) { std::printf("answer %d\n", result); });
   }
+  if (auto* edit = dynamic_cast<G_WINDOW_EDITBOX*>(window)) {
+    edit->fSetValidator([](void*, const std::wstring& text) { return text != L"Bob"; }, nullptr);
+    edit->fSetResultCallback(
+        [](void*, bool ok, const std::wstring& text) {
+          std::printf("result %s %s\n", ok ? "ok" : "cancel", fEncodeUtf8(text).c_str());
+        },
+        nullptr);
+  }
   gManager->fOpenWindow(name, false);
 }
 
@@ -145,6 +157,8 @@ int fOnShutdown(void*) {
   gSounds.reset();
   test::fSetWindowFactoryServices(nullptr, nullptr);
   gStrings.reset();
+  // What nothing holds any more is freed before the repository goes.
+  zcAPP_REPOSITORY->fCollect();
   return zcGAME->fShutDown();
 }
 

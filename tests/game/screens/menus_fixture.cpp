@@ -11,7 +11,6 @@
 #include "game/app/pack_progress.h"
 #include "game/app/player_list.h"
 #include "game/app/trophy_list.h"
-#include "game/screens/localize.h"
 
 namespace game::test {
 
@@ -195,9 +194,6 @@ void ZC_MENUS_TEST::fStart() {
   tree->repository->fReleaseXml(player);
   ASSERT_TRUE(fGetTrophyList()->fLoad("trophies.xml"));
   ASSERT_TRUE(fWindows().fLoadScenes("scenes.xml"));
-  for (const char* name : {"Confirm_NoHealth", "Confirm_Buy_Pack", "Confirm_NoMoney", "Trophy_Get"}) {
-    fLocalizeGuiTree(fWindows().fFindWindow(name)->fGetGui()->fGetRoot());
-  }
   fWindows().fUnloadAll(true);
   for (const auto& name : {"Levels", "Packs", "Trophy", "Help", "Trophy_Get", "Packs_Menu"}) fWindows().fLoadWindow(name);
 }

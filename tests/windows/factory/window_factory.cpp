@@ -7,6 +7,7 @@
 #include "engine/objects/string_table.h"
 #include "engine/text/utf8.h"
 #include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 
 namespace ZAN::test {
@@ -18,6 +19,7 @@ ZC_SOUND_BANK* gSounds = nullptr;
 
 G_WINDOW* fMakeWindow(const char* type, pugi::xml_node root) {
   if (std::strcmp(type, "G_WINDOW_CONFIRM") == 0) return new G_WINDOW_CONFIRM(root);
+  if (std::strcmp(type, "G_WINDOW_EDITBOX") == 0) return new G_WINDOW_EDITBOX(root);
   if (std::strcmp(type, "G_WINDOW_SIMPLE") == 0) return new G_WINDOW_SIMPLE(root);
   return nullptr;
 }

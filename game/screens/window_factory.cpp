@@ -1,15 +1,20 @@
-#include "game/app/window_factory.h"
+#include "game/screens/window_factory.h"
 
 #include <cstring>
 
 #include "engine/audio/sound_bank.h"
 #include "engine/windows/window_confirm.h"
+#include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
+#include "game/puzzle/window_finish.h"
+#include "game/screens/localize.h"
 #include "game/screens/window_help.h"
 #include "game/screens/window_level.h"
 #include "game/screens/window_pack.h"
 #include "game/screens/window_pack_menu.h"
+#include "game/screens/window_title.h"
+#include "game/screens/window_title_top.h"
 #include "game/screens/window_trophy.h"
 #include "game/screens/window_trophy_get.h"
 
@@ -17,42 +22,47 @@ namespace game {
 
 namespace {
 
-using ZT_MAKE_WINDOW = ZAN::G_WINDOW* (*)(pugi::xml_node root);
-
-ZAN::G_WINDOW* fMakeSimple(pugi::xml_node root) { return new ZAN::G_WINDOW_SIMPLE(root); }
-
 template <class WINDOW>
 ZAN::G_WINDOW* fMake(pugi::xml_node root) {
   return new WINDOW(root);
 }
 
-// In the order the types are compared. The title's two windows are simple
-// windows until their own classes exist.
-const struct {
-  const char* type;
-  ZT_MAKE_WINDOW make;
-} WINDOW_CLASSES[] = {
-    {"GG_WINDOW_TITLE_TOP", &fMakeSimple},
-    {"GG_WINDOW_TITLE", &fMakeSimple},
+// A class joins the table by replacing its row's null with &fMake<ITS_CLASS>.
+const ZS_WINDOW_CLASS WINDOW_CLASSES[] = {
+    {"GG_WINDOW_TITLE_TOP", &fMake<GG_WINDOW_TITLE_TOP>},
+    {"GG_WINDOW_TITLE", &fMake<GG_WINDOW_TITLE>},
+    {"GG_WINDOW_OPTIONS", nullptr},
     {"GG_WINDOW_PACK", &fMake<GG_WINDOW_PACK>},
     {"GG_WINDOW_PACK_MENU", &fMake<GG_WINDOW_PACK_MENU>},
+    {"GG_WINDOW_PLAYERS", nullptr},
     {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
+    {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
     {"GG_WINDOW_LEVEL", &fMake<GG_WINDOW_LEVEL>},
+    {"GG_WINDOW_GAME_MENU", nullptr},
+    {"GG_WINDOW_CONFIRM_EX", nullptr},
     {"GG_WINDOW_HELP", &fMake<GG_WINDOW_HELP>},
     {"GG_WINDOW_TROPHY", &fMake<GG_WINDOW_TROPHY>},
-    {"G_WINDOW_SIMPLE", &fMakeSimple},
+    {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
+    {"GG_WINDOW_FINISH", &fMake<GG_WINDOW_FINISH>},
     {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
+    {"GG_WINDOW_TOLMEN", nullptr},
+    {"GG_WINDOW_SHOP", nullptr},
+    {"GG_WINDOW_HEALTH", nullptr},
 };
 
 }  // namespace
+
+std::span<const ZS_WINDOW_CLASS> fGetWindowClasses() { return WINDOW_CLASSES; }
 
 ZAN::G_WINDOW* fCreateGameWindow(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   const pugi::xml_attribute type = root.attribute("_type");
   if (!type || !root.attribute("_name")) return nullptr;
-  for (const auto& entry : WINDOW_CLASSES) {
+  for (const ZS_WINDOW_CLASS& entry : WINDOW_CLASSES) {
     if (std::strcmp(type.value(), entry.type) != 0) continue;
+    if (!entry.make) return nullptr;
     ZAN::G_WINDOW* window = entry.make(root);
+    fLocalizeGuiTree(window->fGetGui()->fGetRoot());
     window->soundHook = &fPlayWindowSound;
     return window;
   }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/gui/gui_layout.h"
+
+namespace ZAN {
+
+// The readers of the further widgets: LINEBOX, CHECKBOX, CHECKBOX_IOS,
+// PANEL, PANEL9, SIMPLESLIDER and LISTBOX.
+void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers);
+
+}  // namespace ZAN

@@ -1,0 +1,139 @@
+// gGame's screens: the groups of windows it opens and closes by name, the
+// preload of the main windows, the level start and the fade between screens.
+#include <iterator>
+
+#include "engine/objects/gameplay.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/edition_config.h"
+#include "game/app/game.h"
+#include "game/app/game_config.h"
+#include "game/app/game_services.h"
+#include "game/app/player_list.h"
+#include "game/screens/window_level.h"
+
+namespace game {
+
+namespace {
+
+const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
+// The windows loaded once the content is there, after the title's.
+const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
+// Closed in this order; the step goes on the first window from
+// FIRST_STEP_HOLDER on that was open.
+const char* const FRAME_CLOSE_ORDER[] = {"Back", "Level_Title", "Levels", "Tolma", "Stars", "Heart", "Packs_Menu"};
+const size_t FIRST_STEP_HOLDER = 3;
+const char* const FADE = "Fade_Transition";
+
+ZAN::G_WINDOW_MANAGER& fWindows() { return *fGetWindowManager(); }
+
+void fOpenIfPresent(const char* name) {
+  if (fWindows().fFindWindow(name)) fWindows().fOpenWindow(name, true);
+}
+
+}  // namespace
+
+void gGame::fOpenTitle() {
+  for (const char* name : TITLE_WINDOWS) fWindows().fOpenWindow(name, false);
+}
+
+void gGame::fCloseTitle() {
+  for (const char* name : TITLE_WINDOWS) fWindows().fCloseWindow(name, true);
+}
+
+void gGame::fOpenMenuFrame() {
+  fWindows().fOpenWindow("Back", true);
+  fWindows().fOpenWindow("Packs_Menu", true);
+  fOpenIfPresent("Tolma");
+  fOpenIfPresent("Stars");
+  if (fGetEditionConfig().heart) fOpenIfPresent("Heart");
+}
+
+void gGame::fCloseMenuFrameThen(void* data, ZAN::ZT_WINDOW_CALLBACK function) {
+  ZAN::G_WINDOW* holder = nullptr;
+  for (size_t i = 0; i < std::size(FRAME_CLOSE_ORDER); ++i) {
+    ZAN::G_WINDOW* closed = fWindows().fCloseWindow(FRAME_CLOSE_ORDER[i], true);
+    if (!holder && i >= FIRST_STEP_HOLDER) holder = closed;
+  }
+  if (!function || !holder) return;
+  // A step left waiting on another window must not run later.
+  if (frameStepWindow) frameStepWindow->fSetCallback(ZAN::WCB_CLOSED, nullptr, nullptr);
+  frameStepWindow = holder;
+  frameStepData = data;
+  frameStepFunction = function;
+  holder->fSetCallback(ZAN::WCB_CLOSED, this, &fRunFrameStep);
+}
+
+void gGame::fCloseMenuFrame() { fCloseMenuFrameThen(nullptr, nullptr); }
+
+// One-shot: the holder forgets it before it runs, so a later close of the
+// same window starts nothing.
+void gGame::fRunFrameStep(void* data) {
+  gGame& game = *static_cast<gGame*>(data);
+  if (game.frameStepWindow) game.frameStepWindow->fSetCallback(ZAN::WCB_CLOSED, nullptr, nullptr);
+  const ZAN::ZT_WINDOW_CALLBACK function = game.frameStepFunction;
+  void* const stepData = game.frameStepData;
+  game.frameStepWindow = nullptr;
+  game.frameStepData = nullptr;
+  game.frameStepFunction = nullptr;
+  if (function) function(stepData);
+}
+
+void gGame::fOpenPacks() {
+  fOpenMenuFrame();
+  fWindows().fOpenWindow("Pack_Title", true);
+  fWindows().fOpenWindow("Packs", true);
+}
+
+// The level browser shows the current player's record of the pack; without
+// a current player there is nothing to show.
+void gGame::fOpenLevels(int32_t packId, bool immediate) {
+  const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
+  if (!player) return;
+  fOpenMenuFrame();
+  fWindows().fOpenWindow("Level_Title", immediate);
+  if (auto* levels = dynamic_cast<GG_WINDOW_LEVEL*>(fWindows().fOpenWindow("Levels", immediate))) {
+    levels->fShowPack(player->fFindPack(packId));
+    fSelectPack(packId);
+  }
+}
+
+void gGame::fOpenTrophies() {
+  fWindows().fRefreshAll();
+  fWindows().fOpenWindow("Trophy_Title", false);
+  fWindows().fOpenWindow("Trophy", false);
+}
+
+void gGame::fCloseTrophies(bool immediate) {
+  fWindows().fCloseWindow("Trophy_Title", immediate);
+  fWindows().fCloseWindow("Trophy", immediate);
+}
+
+void gGame::fOpenOptions() { fWindows().fOpenWindow("Options", false); }
+
+bool gGame::fPreloadWindows() {
+  fWindows().fUnloadAll(false);
+  if (!fIsMobilePlatform()) {
+    cursor.fLoadTexture();
+    for (const char* name : TITLE_WINDOWS) fWindows().fLoadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) fWindows().fLoadWindow(name);
+  return true;
+}
+
+bool gGame::fUnloadWindows() {
+  if (!fIsMobilePlatform()) {
+    for (const char* name : TITLE_WINDOWS) fWindows().fUnloadWindow(name);
+  }
+  for (const char* name : MAIN_WINDOWS) fWindows().fUnloadWindow(name);
+  return true;
+}
+
+void gGame::fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step) {
+  if (ZAN::G_WINDOW* fade = fWindows().fOpenWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, data, step);
+}
+
+void gGame::fEndFade() {
+  if (ZAN::G_WINDOW* fade = fWindows().fCloseWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+// The counters of the running level, handed whole to the finish window.
+struct GG_LEVEL_RESULT {
+  int32_t packId = 0;
+  int32_t levelId = 0;
+  float elapsed = 0.0f;  // seconds while the level ran unpaused
+  int32_t errors = 0;
+  uint32_t hintsEarned = 0;  // progress hints
+  uint32_t hintsAvailable = 0;
+  uint32_t hintsUsed = 0;
+  int32_t currencyEarned = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+// The real game with one change: once loading has ended it leaves the title
+// and starts a level for a fresh profile, so that a test can play it with
+// real input from the first frame.
+//
+// It reports on standard output, one line per event, for the tests to read:
+//   level <id> <started 1|0> <grid x> <grid y> <cell w> <cell h> <columns> <rows>
+//   opened <n>               filled cells opened so far, when it changes
+//   errors <n>               errors so far, when it changes
+//   over                     the level has been won or lost
+//   window <name>            a window has finished opening (it pauses the
+//                            level then); for "GP_Finish"
+//                            and the confirmations the saved file is read
+//                            back at once:
+//   saved <stars> <next level unlocked 1|0> <hearts>
+//   restart                  the level began again on a fresh grid
+//
+// NONOGRAM_E2E_LEVEL is the level id in pack 0, NONOGRAM_E2E_HEARTS the
+// hearts the fresh profile keeps.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <cstdlib>
+#include <string>
+
+#include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/main_entry.h"
+#include "engine/SERVICE/result_codes.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game.h"
+#include "game/app/game_config.h"
+#include "game/app/game_main.h"
+#include "game/app/game_player.h"
+#include "game/app/level_progress.h"
+#include "game/app/game_services.h"
+#include "game/app/player_list.h"
+#include "game/puzzle/gameplay.h"
+
+namespace {
+
+using namespace game;
+
+const char* const kWatchedWindows[] = {"GP_Finish", "Confirm_Restart_Finish", "Confirm_Restart_NoHealth"};
+
+struct ZS_WATCH {
+  bool started = false;
+  size_t opened = 0;
+  int32_t errors = 0;
+  bool over = false;
+  bool shown[3] = {};
+} gWatch;
+
+int fEnvironmentNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::atoi(text) : fallback;
+}
+
+void fStartLevel() {
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  for (const char* name : {"Title", "Title_Top"}) windows.fCloseWindow(name, true);
+  gGame& theGame = *fGetGGame();
+  GG_PLAYER* player = theGame.fCreatePlayer(L"tester");
+  theGame.fSelectPlayer(player);
+  const int hearts = fEnvironmentNumber("NONOGRAM_E2E_HEARTS", player->fGetHearts().fGetCount());
+  while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {
+  }
+  theGame.fSavePlayers();
+  const int levelId = fEnvironmentNumber("NONOGRAM_E2E_LEVEL", 0);
+  const bool started = theGame.fStartLevel(levelId, 0);
+  const GG_LEVEL_LAYOUT& layout = gLevelScreen->fGetLayout();
+  std::printf("level %d %d %d %d %d %d %d %d\n", levelId, started ? 1 : 0, static_cast<int>(layout.gridOrigin.x),
+              static_cast<int>(layout.gridOrigin.y), static_cast<int>(layout.elSize.x),
+              static_cast<int>(layout.elSize.y), layout.grid.x, layout.grid.y);
+}
+
+// The profile as the save file holds it now.
+void fReportSaved() {
+  GG_PLAYER_LIST saved;
+  saved.fLoad(fGetUserFolder());
+  const GG_PLAYER* player = saved.fFindPlayer(L"tester");
+  const int levelId = gLevelScreen->fGetResult().levelId;
+  const GG_LEVEL_PROGRESS* level = player ? player->fFindLevel(0, levelId) : nullptr;
+  const GG_LEVEL_PROGRESS* next = player ? player->fFindLevel(0, levelId + 1) : nullptr;
+  std::printf("saved %d %d %d\n", level ? level->fGetStars() : -1, next && next->fIsUnlocked() ? 1 : 0,
+              player ? player->fGetHearts().fGetCount() : -1);
+}
+
+void fReport() {
+  const GG_GAMEPLAY& level = *gLevelScreen;
+  if (level.fGetGrid().fGetOpenedFilledCells().size() != gWatch.opened) {
+    gWatch.opened = level.fGetGrid().fGetOpenedFilledCells().size();
+    std::printf("opened %zu\n", gWatch.opened);
+  }
+  if (level.fGetResult().errors != gWatch.errors) {
+    gWatch.errors = level.fGetResult().errors;
+    std::printf("errors %d\n", gWatch.errors);
+  }
+  if (level.fIsLevelOver() != gWatch.over) {
+    gWatch.over = level.fIsLevelOver();
+    if (gWatch.over) std::printf("over\n");
+  }
+  for (int i = 0; i < 3; ++i) {
+    const bool shown = fGetWindowManager()->fIsOpen(kWatchedWindows[i]) && level.paused;
+    if (shown && !gWatch.shown[i]) {
+      std::printf("window %s\n", kWatchedWindows[i]);
+      fReportSaved();
+    }
+    gWatch.shown[i] = shown;
+  }
+  std::fflush(stdout);
+}
+
+int fOnHostUpdate(void*) {
+  if (gAppState != 1 || gLevelScreen == nullptr) return ZAN::RC_OK;
+  if (!gWatch.started) {
+    gWatch.started = true;
+    fStartLevel();
+  }
+  // A restart begins a fresh grid: its counts start again from nothing.
+  if (!gLevelScreen->fIsLevelOver() && gWatch.over) {
+    // The question is still closing: it is not reported again.
+    const ZS_WATCH before = gWatch;
+    gWatch = ZS_WATCH{true};
+    std::copy(std::begin(before.shown), std::end(before.shown), gWatch.shown);
+    std::printf("restart\n");
+  }
+  fReport();
+  return ZAN::RC_OK;
+}
+
+// The game's own update slot does nothing; the host's takes its place once
+// the game has filled the slots.
+int fOnBeforeLoop(void*) {
+  delete ZAN::zcON_UPDATE;
+  ZAN::zcON_UPDATE = ZAN::fCreateCallback(&fOnHostUpdate, nullptr, nullptr);
+  return ZAN::RC_OK;
+}
+
+int fHostMain(void* argument) {
+  ZAN::zcON_BEFORE_LOOP = ZAN::fCreateCallback(&fOnBeforeLoop, nullptr, nullptr);
+  return fGameMain(argument);
+}
+
+const ZAN::ZS_MAIN_ENTRY gHostEntry(&fHostMain, "", "");
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "e2e/host_run.h"
+#include "support/image.h"
+#include "support/program.h"
+#include "support/start_folder.h"
+#include "support/wait.h"
+#include "support/window_driver.h"
+#include "support/x_server.h"
+
+// The real game on a copy of its built data tree, starting a level of the
+// first pack for a fresh profile, played with real drags of the mouse to a
+// win and to a loss; the host reports the claims and reads the save back.
+namespace ZAN::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
+// The opened filled cell's face and the cross on an opened blank cell.
+const uint32_t kFilledColor = 0x2A9D8F;
+const uint32_t kClearColor = 0x444444;
+
+// Where the host's level sits, from its "level" line.
+struct ZS_PLACED_GRID {
+  int x = 0;
+  int y = 0;
+  int cellWidth = 0;
+  int cellHeight = 0;
+
+  int fCentreX(int col) const { return x + col * cellWidth + cellWidth / 2; }
+  int fCentreY(int row) const { return y + row * cellHeight + cellHeight / 2; }
+};
+
+class LevelPlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(kBuiltTree, start.fResources(), fs::copy_options::recursive);
+    start.fWrite("user/.keep", "");
+    start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  }
+
+  // The host on level `levelId` of the first pack, its window found and
+  // the level started.
+  void fStartLevel(int levelId, int hearts) {
+    host = std::make_unique<ZC_PROGRAM>(
+        std::vector<std::string>{E2E_LEVEL_HOST}, start.fPath(),
+        std::vector<std::string>{"XDG_DATA_HOME=" + start.fPath() + "/user",
+                                 "ALSOFT_CONF=" + start.fPath() + "/silent.conf",
+                                 "NONOGRAM_E2E_LEVEL=" + std::to_string(levelId),
+                                 "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts)},
+        start.fPath() + "/host.log");
+    ASSERT_TRUE(fWaitForCaption(host->fPid(), "Nonogram", window)) << host->fOutput();
+    ASSERT_TRUE(host->fWaitForOutput("level " + std::to_string(levelId) + " 1")) << host->fOutput();
+    const std::vector<std::vector<int>> lines = fReadLines(host->fOutput(), "level");
+    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_EQ(lines[0].size(), 8u);
+    grid = {lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
+  }
+
+  // A drag from one cell to another with the button held, as (row, col).
+  void fDrag(int button, int row0, int col0, int row1, int col1) {
+    ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
+    ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
+    ASSERT_TRUE(fButtonUp(button));
+  }
+
+  ZS_IMAGE fShoot(const std::string& name) {
+    ZS_IMAGE shot;
+    EXPECT_TRUE(fScreenshot(fScreenshotPath(name), shot));
+    return shot;
+  }
+
+  ZC_X_SERVER server{1280, 1024};
+  ZC_START_FOLDER start;
+  std::unique_ptr<ZC_PROGRAM> host;
+  ZS_X_WINDOW window;
+  ZS_PLACED_GRID grid;
+};
+
+// p1_01:  .#.#.  #####  #####  .###.  ..#..
+TEST_F(LevelPlay, FirstLevelIsWonWithFillDragsAndACrossAndSavesThreeStars) {
+  fStartLevel(0, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(0), grid.fCentreY(1)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(1)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(4), grid.fCentreY(1)));
+  const ZS_IMAGE dragging = fShoot("level_win_mid_drag.png");
+  // Every cell of the line shows the fill mark; the row below is untouched.
+  for (int col = 0; col < 4; ++col) {
+    EXPECT_NE(fLogicalPixel(dragging, window, grid.fCentreX(col), grid.fCentreY(1)), kClearColor) << col;
+  }
+  EXPECT_EQ(fLogicalPixel(dragging, window, grid.fCentreX(0), grid.fCentreY(2)), kClearColor);
+  ASSERT_TRUE(fButtonUp());
+  ASSERT_TRUE(host->fWaitForOutput("opened 5")) << host->fOutput();
+
+  fDrag(1, 2, 0, 2, 4);
+  fDrag(1, 0, 1, 0, 1);
+  fDrag(1, 0, 3, 0, 3);
+  // The secondary button takes the other tool: a cross on a blank cell.
+  fDrag(3, 0, 0, 0, 0);
+  fDrag(1, 3, 1, 3, 3);
+  ASSERT_TRUE(host->fWaitForOutput("opened 15")) << host->fOutput();
+  ZS_IMAGE revealed;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_win_revealed.png"),
+      [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, grid.fCentreX(0), grid.fCentreY(2)) == kFilledColor; },
+      revealed));
+  const uint32_t crossed = fLogicalPixel(revealed, window, grid.fCentreX(0), grid.fCentreY(0));
+  EXPECT_NE(crossed, kClearColor);
+  EXPECT_NE(crossed, kFilledColor);
+
+  fDrag(1, 4, 2, 4, 2);
+  ASSERT_TRUE(host->fWaitForOutput("window GP_Finish")) << host->fOutput();
+  fShoot("level_win_finish.png");
+  const std::string output = host->fOutput();
+  EXPECT_EQ(output.find("errors"), std::string::npos) << output;
+  // 3 stars, the next level open, no heart spent.
+  EXPECT_EQ(fReadLines(output, "saved"), (std::vector<std::vector<int>>{{3, 1, 5}})) << output;
+  // Input is locked: a further drag opens nothing.
+  fDrag(1, 0, 0, 0, 4);
+  EXPECT_EQ(fReadLines(host->fOutput(), "errors").size(), 0u) << host->fOutput();
+  host->fEnd();
+}
+
+// p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..
+TEST_F(LevelPlay, SecondLevelIsLostByFillingTheTopRowAndYesRestartsIt) {
+  fStartLevel(1, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  fDrag(1, 0, 0, 0, 4);
+  // Reported once the question has opened fully and paused the level.
+  ASSERT_TRUE(host->fWaitForOutput("window Confirm_Restart_Finish")) << host->fOutput();
+  // The losing line is still applied: four blanks claimed filled.
+  EXPECT_TRUE(host->fWaitForOutput("errors 4")) << host->fOutput();
+  fShoot("level_loss_confirm.png");
+  // One heart spent and saved.
+  EXPECT_EQ(fReadLines(host->fOutput(), "saved"), (std::vector<std::vector<int>>{{0, 0, 1}})) << host->fOutput();
+  ASSERT_TRUE(fClickAt(window, 512 - 170, 384 + 60));
+  ASSERT_TRUE(host->fWaitForOutput("restart")) << host->fOutput();
+  ZS_IMAGE fresh;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_loss_restarted.png"),
+      [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(0)) == kClearColor; },
+      fresh));
+  host->fEnd();
+}
+
+}  // namespace
+}  // namespace ZAN::test
