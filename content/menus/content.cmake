@@ -49,6 +49,7 @@ nonogram_content_image(GROUP ${gui} NAME level_star.png SVG ${part}/level_star.s
 
 nonogram_content_image(GROUP ${gui} NAME coin.png SVG ${part}/coin.svg WIDTH 32 HEIGHT 32)
 nonogram_content_image(GROUP ${gui} NAME popup_panel.png SVG ${part}/popup_panel.svg WIDTH 560 HEIGHT 440)
+nonogram_content_image(GROUP ${gui} NAME trophy_panel.png SVG ${part}/trophy_panel.svg WIDTH 880 HEIGHT 520)
 nonogram_content_image(GROUP ${gui} NAME help_panel.png SVG ${part}/help_panel.svg WIDTH 880 HEIGHT 600)
 foreach(page clues drag errors hints)
   nonogram_content_image(GROUP ${gui} NAME help_${page}.png SVG ${part}/help_${page}.svg WIDTH 320 HEIGHT 220)
