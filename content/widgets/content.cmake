@@ -1,6 +1,9 @@
 # The further widgets' art, drawn at the size it shows: the line box's
 # background, the check box (five frames: box, under the pointer, pressed,
-# the tick drawn over the box, unused) and the switch's track and knob. latin1_letters.txt is the extra character list of the GUI's
+# the tick drawn over the box, unused), the switch's track and knob, the
+# panel (also the list's background), the nine pieces of the stretching
+# frame, the list's selection and row bands, the slider's track (empty half,
+# full half) and runner. latin1_letters.txt is the extra character list of the GUI's
 # fonts (content/gui), so that names typed in a line box can be drawn.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
@@ -12,3 +15,21 @@ nonogram_content_image(GROUP ${gui} NAME check_box.png SVG ${part}/check_box.svg
          "BOX=0,Y=3,IY=7,FACE=#f6f4ee,TICK=0")
 nonogram_content_image(GROUP ${gui} NAME switch_track.png SVG ${part}/switch_track.svg WIDTH 100 HEIGHT 44)
 nonogram_content_image(GROUP ${gui} NAME switch_knob.png SVG ${part}/switch_knob.svg WIDTH 41 HEIGHT 41)
+nonogram_content_image(GROUP ${gui} NAME panel.png SVG ${part}/panel.svg WIDTH 360 HEIGHT 160)
+nonogram_content_image(GROUP ${gui} NAME list_selection.png SVG ${part}/list_selection.svg WIDTH 340 HEIGHT 48)
+nonogram_content_image(GROUP ${gui} NAME list_row.png SVG ${part}/list_row.svg WIDTH 340 HEIGHT 48)
+nonogram_content_image(GROUP ${gui} NAME slider.png SVG ${part}/slider.svg.in WIDTH 300 HEIGHT 20
+  FRAMES "FILL=#f6f4ee" "FILL=#e9b949")
+nonogram_content_image(GROUP ${gui} NAME slider_runner.png SVG ${part}/slider_runner.svg WIDTH 32 HEIGHT 32)
+# The frame's pieces, row by row from the top left: 16 x 16 corners, edges
+# 16 thick, the centre 16 x 16; edges and centre repeat when stretched.
+foreach(piece "1_1;1;1;0;0" "1_2;0;1;0;0" "1_3;0;1;1;0" "2_1;1;0;0;0" "2_2;0;0;0;0" "2_3;0;0;1;0"
+              "3_1;1;0;0;1" "3_2;0;0;0;1" "3_3;0;0;1;1")
+  list(GET piece 0 name)
+  list(GET piece 1 left)
+  list(GET piece 2 top)
+  list(GET piece 3 right)
+  list(GET piece 4 bottom)
+  nonogram_content_image(GROUP ${gui} NAME frame_${name}.png SVG ${part}/frame_piece.svg.in WIDTH 16 HEIGHT 16
+    FRAMES "W=16,H=16,RX=12,BY=12,L=${left},T=${top},R=${right},B=${bottom}")
+endforeach()

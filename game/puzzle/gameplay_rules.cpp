@@ -116,8 +116,8 @@ bool GG_GAMEPLAY::fCanRefillHints() const {
 void GG_GAMEPLAY::fCheckTrophy(const std::string& name, gTrophyEvent event) {
   gTrophyList* trophies = fGetTrophyList();
   gGame* theGame = fGetGGame();
+  // The game's events carry no name: conditions with one never apply.
   if (trophies == nullptr || theGame == nullptr) return;
-  event.name = name;
   if (trophies->fCheckTrophy(name, event)) theGame->fAwardTrophy(trophies->fFindTrophy(name));
 }
 

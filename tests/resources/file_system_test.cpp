@@ -209,6 +209,25 @@ TEST(FileSystem, RefusesFalseAndOversizedEntries) {
   EXPECT_EQ(fRead("good.zip", "a.txt", kPassword).bytes, text);
 }
 
+// Entries are read through an archive kept open from read to read: one put
+// in its place or written over must be read afresh, not from the old file.
+TEST(FileSystem, AnArchiveReplacedOrWrittenOverIsReadAfresh) {
+  ZC_START_FOLDER start;
+  auto archiveOf = [&](const std::string& name, const std::string& text) {
+    start.fWrite("stage/a.txt", text);
+    EXPECT_TRUE(test::fZip(start.fResources() + "/" + name, start.fPath() + "/stage", {"-P", kPassword}, {"a.txt"}));
+    return start.fRead("Resources/" + name);
+  };
+  const std::string first = archiveOf("first.zip", "the first text");
+  const std::string second = archiveOf("second.zip", test::fCompressibleText(3000, 4));
+  start.fWrite("Resources/g.zip", first);
+  EXPECT_EQ(fRead("g.zip", "a.txt", kPassword).bytes, "the first text");
+  start.fWrite("Resources/g.zip", second);  // the same file, written over
+  EXPECT_EQ(fRead("g.zip", "a.txt", kPassword).bytes, test::fCompressibleText(3000, 4));
+  fs::rename(start.fResources() + "/first.zip", start.fResources() + "/g.zip");  // another file in its place
+  EXPECT_EQ(fRead("g.zip", "a.txt", kPassword).bytes, "the first text");
+}
+
 TEST(FileSystem, MakesFoldersAndTruncatesFiles) {
   ZC_START_FOLDER start;
   ZC_FILE_SYSTEM& files = *ZC_FILE_SYSTEM::fGetFileSystem();

@@ -27,13 +27,16 @@ std::string fWindowId(xcb_window_t window) {
 
 ZC_X_SERVER::ZC_X_SERVER(int width, int height) {
   // Xvfb picks a free display itself and writes its number to the pipe.
+  // Without -noreset the server resets whenever its last client leaves, and
+  // drops the connections that come meanwhile: the harness's own short
+  // looks at the server would then refuse a program starting beside them.
   // The pipe is close-on-exec for everyone else; the server's copy is made
   // inheritable in its own child.
   int numberPipe[2];
   if (pipe2(numberPipe, O_CLOEXEC) != 0) return;
   const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
   const std::vector<std::string> arguments{
-      "Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp"};
+      "Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);

@@ -104,12 +104,6 @@ int fOnKeyDown(void* key) {
   return RC_OK;
 }
 
-int fOnExit(void*) {
-  std::printf("exit\n");
-  zcGAME->running = false;
-  return RC_OK;
-}
-
 int fOnShutdown(void*) {
   gMeasure.fReport(zcGAME->measuredUps, zcGAME->measuredFps);
   gScene->fCheckReleaseByKind();
@@ -126,7 +120,7 @@ int fHostMain(void*) {
   fSetHostSlot(zcON_UPDATE, &fOnUpdate);
   fSetHostSlot(zcON_DRAW, &fOnDraw);
   fSetHostSlot(zcON_KEY_DOWN, &fOnKeyDown);
-  fSetHostSlot(zcON_EXIT, &fOnExit);
+  fSetHostSlot(zcON_EXIT, &fHostExit);
   fSetHostSlot(zcON_SHUTDOWN, &fOnShutdown);
   zcGAME->targetUps = 60;
   zcGAME->targetFps = 60;

@@ -144,12 +144,6 @@ int fOnMouseMove(void*) {
   return RC_OK;
 }
 
-int fOnExit(void*) {
-  std::printf("exit\n");
-  zcGAME->running = false;
-  return RC_OK;
-}
-
 int fOnShutdown(void*) {
   gManager->fUnloadAll(true);
   gManager.reset();
@@ -163,23 +157,7 @@ int fOnShutdown(void*) {
 }
 
 int fHostMain(void*) {
-  // The log is a file: every line must be there when the tests look.
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  zcGAME = ZC_GAME::fGetGame();
-  fSetHostSlot(zcON_INIT, &fOnInit);
-  fSetHostSlot(zcON_DRAW, &fOnDraw);
-  fSetHostSlot(zcON_KEY_DOWN, &fOnKeyDown);
-  fSetHostSlot(zcON_KEY_UP, &fOnKeyUp);
-  fSetHostSlot(zcON_MOUSE_MOVE, &fOnMouseMove);
-  fSetHostSlot(zcON_EXIT, &fOnExit);
-  fSetHostSlot(zcON_SHUTDOWN, &fOnShutdown);
-  zcGAME->targetUps = 60;
-  zcGAME->targetFps = 60;
-  if (zcGAME->fStartUp(kTitle) < 0) return RC_MAIN_FAILED;
-  zcGAME->fSetVideoMode(1024, 768, false, true);
-  zcAPP_RENDERER->fSetClearColor(0xff444444);
-  zcGAME->fRun();
-  return RC_MAIN_DONE;
+  return fRunGuiHost({kTitle, &fOnInit, &fOnDraw, &fOnKeyDown, &fOnKeyUp, &fOnMouseMove, &fOnShutdown});
 }
 
 const ZS_MAIN_ENTRY zcWINDOWS_HOST_ENTRY(&fHostMain, "", "");

@@ -11,12 +11,14 @@
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/platform/posix/thread.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/player_list.h"
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
 #include "game/app/loader_screen.h"
+#include "support/wait.h"
 
 namespace game::test {
 namespace {
@@ -118,6 +120,56 @@ TEST_F(GameMainTest, ThePlayerMadeByDefaultIsSelectedWhenLoadingEnds) {
   EXPECT_FLOAT_EQ(fGetSoundBank()->fFindGroup("music")->fGetGain() * 100.0f,
                   players.fGetCurrentPlayer()->fGetMusicVolume());
 }
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A close request at a point of the loading: the job is stopped and joined
+// before anything it uses is deleted, and nothing is saved. ThreadSanitizer
+// runs these too (tools/tests.d/app-tsan.sh).
+struct ClosePoint {
+  const char* name;
+  int progress;    // close once the job has reported this much
+  bool fadeOpens;  // close while the fade at the end opens
+};
+
+void PrintTo(const ClosePoint& value, std::ostream* out) { *out << value.name; }
+
+// How long the job may take to report its progress.
+const int kJobBoundMs = 30000;
+
+class LoadingCloseTest : public GG_GAME_START_TEST, public testing::WithParamInterface<ClosePoint> {};
+
+TEST_P(LoadingCloseTest, ACloseStopsTheJobAndSavesNothing) {
+  const ClosePoint& point = GetParam();
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ZAN::ZS_THREAD* loader = gLoaderScreen->thread;
+  fFrame();
+  ASSERT_TRUE(ZAN::test::fWaitUntil([&] { return gLoaderScreen->fGetProgress() >= point.progress; },
+                                    kJobBoundMs, 1));
+  if (point.fadeOpens) {
+    while (gLoaderScreen->fHasSplashLeft()) ZAN::fFire(ZAN::zcON_KEY_DOWN, ZAN::fKeyArgument(32));
+    loader->fJoin();
+    fFrame();
+    ASSERT_NE(gLoaderScreen, nullptr);
+    ASSERT_TRUE(fGetWindowManager()->fIsOpen("Fade_Transition"));
+  }
+  fFrame();
+  ZAN::fFire(ZAN::zcON_EXIT);
+  fShutDown();
+  EXPECT_NE(loader->fGetExitCode(), ZAN::THREAD_STILL_ACTIVE);
+  EXPECT_FALSE(fUserFileExists("players.save"));
+  EXPECT_FALSE(fUserFileExists("game.xml"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, LoadingCloseTest,
+                         testing::Values(ClosePoint{"FirstFrame", 0, false}, ClosePoint{"Progress40", 40, false},
+                                         ClosePoint{"Progress70", 70, false}, ClosePoint{"Progress100", 100, false},
+                                         ClosePoint{"FadeOpening", 100, true}),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace game::test

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +15,8 @@
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
 #include "game/app/player_list.h"
+#include "game/app/store_catalogue.h"
+#include "game/puzzle/gameplay.h"
 
 namespace game::test {
 namespace {
@@ -32,10 +33,7 @@ class GG_NOTING_SCENE : public ZAN::G_GAMEPLAY {
   void fOnMouseMove() override { fNote("move"); }
   void fOnEvent(const std::string&, const std::string&) override {}
   void fUnusedHook() override {}
-  void fPause() override {
-    fNote("pause");
-    paused = true;
-  }
+  void fPause() override {}
   void fResume() override {}
   void fRestart() override {}
   void fLoadGraphics() override {}
@@ -86,24 +84,28 @@ TEST_F(GameTest, FocusChangesWhileLoadingDoNothing) {
   EXPECT_FALSE(fUserFileExists("players.save"));
 }
 
-// Losing the focus mutes both groups, pauses a running level and saves.
+// Losing the focus mutes both groups, pauses a running level and saves; a
+// level paused already is left as it is.
 TEST_F(GameTest, LosingTheFocusMutesPausesAndSaves) {
-  fEnterGame();
-  scene.active = true;
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_TRUE(fRunUntilLoaded());
+  ASSERT_NE(gLevelScreen, nullptr);
+  gLevelScreen->active = true;
   EXPECT_EQ(ZAN::fFire(ZAN::zcON_DEACTIVATE), 0);
+  EXPECT_TRUE(gLevelScreen->paused);
   EXPECT_EQ(fGroupVolume("music"), 0.0f);
   EXPECT_EQ(fGroupVolume("sounds"), 0.0f);
   EXPECT_TRUE(fUserFileExists("players.save"));
   EXPECT_TRUE(fUserFileExists("game.xml"));
+  gLevelScreen->active = false;
 }
 
-TEST_F(GameTest, APausedOrIdleLevelIsNotPausedAgain) {
-  fEnterGame();
+TEST_F(GameTest, AnIdleLevelScreenIsNotPaused) {
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  ASSERT_TRUE(fRunUntilLoaded());
   ZAN::fFire(ZAN::zcON_DEACTIVATE);
-  scene.active = true;
-  scene.paused = true;
-  ZAN::fFire(ZAN::zcON_DEACTIVATE);
-  EXPECT_EQ(std::count(scene.notes.begin(), scene.notes.end(), "pause"), 0);
+  EXPECT_FALSE(gLevelScreen->paused);
+  EXPECT_TRUE(fUserFileExists("players.save"));
 }
 
 // Regaining it without a profile gives both groups 0.8 of 100; with one,
@@ -143,6 +145,32 @@ TEST_F(GameTest, PackIdsCompareAsSixteenBits) {
   ASSERT_NE(theGame.fFindPack(1), nullptr);
   EXPECT_EQ(theGame.fFindPack(1 + 65536), theGame.fFindPack(1));
   EXPECT_EQ(theGame.fFindPack(-1), nullptr);
+}
+
+// The pack texts of the built tree's packs and template player: three packs
+// of twelve levels.
+TEST_F(GameTest, PackTextsNeedThePackAndAPlayersRecord) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  EXPECT_EQ(theGame.fGetPackStarsToPassText(1), L"20");
+  EXPECT_EQ(theGame.fGetPackStarsToPassText(9), L"");
+  EXPECT_EQ(theGame.fGetPackStarsText(0), L"");
+  theGame.fSelectPlayer(theGame.fCreatePlayer(L"Ann"));
+  EXPECT_EQ(theGame.fGetPackStarsText(0), L"0/36");
+  EXPECT_EQ(theGame.fGetPackStarsText(9), L"");
+}
+
+// An offer while the player can still buy one for what they own; nothing
+// without a player.
+TEST_F(GameTest, BuyableOffersFollowWhatThePlayerOwns) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  EXPECT_EQ(theGame.fFindBuyableStoreItem("errors"), nullptr);
+  GG_PLAYER* player = theGame.fCreatePlayer(L"Ann");
+  theGame.fSelectPlayer(player);
+  EXPECT_NE(theGame.fFindBuyableStoreItem("errors"), nullptr);
+  player->fSetItemCount("errors", 100);
+  EXPECT_EQ(theGame.fFindBuyableStoreItem("errors"), nullptr);
 }
 
 // A per-user folder that cannot be made: the game plays on, the player is

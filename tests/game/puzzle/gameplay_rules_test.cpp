@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/app/game.h"
+#include "game/app/game_player.h"
+#include "game/app/game_services.h"
+#include "game/app/level_progress.h"
+#include "game/app/trophy_list.h"
+#include "game/puzzle/level_screen_fixture.h"
+
+// The rules of claims, currency, hints, the win and the loss, on the
+// shipped first pack with its settings (1 coin per filled cell, 5 per bonus
+// cell, at most 4 progress hints) and the template profile (2 start hints,
+// 3 errors allowed, 5 hearts).
+namespace game::test {
+namespace {
+
+// p1_01:  .#.#.  #####  #####  .###.  ..#..   (16 filled cells)
+// p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..   (9 filled cells)
+constexpr int kP1First = 0;
+constexpr int kP1Second = 1;
+constexpr int kPack1 = 0;
+
+using GameplayRules = GG_LEVEL_SCREEN_TEST;
+
+struct ClaimCase {
+  const char* name;
+  int row;
+  int col;
+  int mode;
+  bool bonus;
+  int currency;
+  int errors;
+};
+
+TEST_F(GameplayRules, EachClaimPaysAndCountsByToolAndSolution) {
+  const ClaimCase cases[] = {
+      {"fill on filled", 1, 0, 1, false, 1, 0},
+      {"fill on a bonus cell", 1, 0, 1, true, 6, 0},
+      {"cross on filled pays one, no bonus", 1, 0, 0, true, 1, 1},
+      {"fill on blank", 0, 0, 1, false, 0, 1},
+      {"cross on blank", 0, 0, 0, false, 0, 0},
+  };
+  for (const ClaimCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fStartLevel(kP1First, kPack1);
+    fFilledCells();
+    level->fGetGrid().fGetCell(c.row, c.col)->fSetBonus(c.bonus);
+    fClaim(c.row, c.col, c.mode);
+    EXPECT_EQ(level->fGetResult().currencyEarned, c.currency);
+    EXPECT_EQ(level->fGetResult().errors, c.errors);
+    // An opened cell is never claimed again.
+    fClaim(c.row, c.col, 1 - c.mode);
+    EXPECT_EQ(level->fGetResult().currencyEarned, c.currency);
+    EXPECT_EQ(level->fGetResult().errors, c.errors);
+  }
+}
+
+TEST_F(GameplayRules, TheErrorThatReachesTheAllowedCountLosesOnce) {
+  struct Case {
+    int allowed;
+    int errorsToLose;
+  };
+  // No "errors" item allows none: the first wrong claim loses.
+  for (const Case& c : {Case{3, 3}, Case{1, 1}, Case{0, 1}}) {
+    SCOPED_TRACE(c.allowed);
+    fStartLevel(kP1First, kPack1);
+    level->fSetErrorsAllowed(c.allowed);
+    const std::vector<GG_GRID_POSITION> blanks = {{0, 0}, {0, 2}, {0, 4}, {3, 0}, {3, 4}};
+    for (int i = 0; i < 5; ++i) {
+      fClaim(blanks[i].row, blanks[i].col, 1);
+      EXPECT_EQ(level->fIsLevelOver(), i + 1 >= c.errorsToLose) << i;
+    }
+  }
+  // The heart went once per loss: three losses.
+  EXPECT_EQ(player->fGetHearts().fGetCount(), 2);
+  EXPECT_EQ(player->fGetStatistics().badLevel, 3u);
+}
+
+TEST_F(GameplayRules, ALineThatLosesAndCompletesThePictureIsALoss) {
+  fStartLevel(kP1Second, kPack1);
+  level->fSetErrorsAllowed(1);
+  // Every filled cell but (2, 4) opened by claims on its own.
+  for (GG_ELEMENT* cell : fFilledCells()) {
+    if (cell->fGetRow() != 2 || cell->fGetCol() != 4) fClaim(cell->fGetRow(), cell->fGetCol(), 1);
+  }
+  ASSERT_FALSE(level->fIsLevelOver());
+  // Row 2 from (2, 3), a blank, to (2, 4), the last filled cell.
+  level->fGetGrid().fApplyLine(2, 3, 2, 4, 1);
+  EXPECT_TRUE(level->fIsLevelOver());
+  EXPECT_EQ(level->fGetGrid().fGetSolvedRatio(), 1.0f);
+  EXPECT_EQ(player->fFindLevel(kPack1, kP1Second)->fGetStars(), 0);
+  EXPECT_EQ(player->fGetStatistics().badLevel, 1u);
+}
+
+TEST_F(GameplayRules, ProgressHintsComeAtEachFifthInRealDivision) {
+  // 16 filled cells: the ratio passes 0.2, 0.4, 0.6 and 0.8 at the 4th,
+  // 7th, 10th and 13th, and never passes 5/5.
+  fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) { p.fSetItemCount("start_hint", 0); });
+  std::vector<uint32_t> earned;
+  for (GG_ELEMENT* cell : fFilledCells()) {
+    fClaim(cell->fGetRow(), cell->fGetCol(), 1);
+    earned.push_back(level->fGetResult().hintsEarned);
+  }
+  EXPECT_EQ(earned, (std::vector<uint32_t>{0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 4}));
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 4u);
+}
+
+TEST_F(GameplayRules, ProgressHintsStopAtTheMostAvailable) {
+  // Two start hints: only two more fit under the most of four.
+  fStartLevel(kP1First, kPack1);
+  for (GG_ELEMENT* cell : fFilledCells()) {
+    if (level->fIsLevelOver()) break;
+    fClaim(cell->fGetRow(), cell->fGetCol(), 1);
+  }
+  EXPECT_EQ(level->fGetResult().hintsEarned, 2u);
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 4u);
+}
+
+TEST_F(GameplayRules, AHintLocksInputUntilItLandsAndThenClaimsItsCell) {
+  fStartLevel(kP1First, kPack1);
+  level->fUseHint();
+  EXPECT_TRUE(level->fIsInputLocked());
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 1u);
+  EXPECT_EQ(level->fGetResult().hintsUsed, 1u);
+  EXPECT_TRUE(level->fGetGrid().fGetOpenedFilledCells().empty());
+  fFrames(1);
+  EXPECT_FALSE(level->fIsInputLocked());
+  EXPECT_EQ(level->fGetGrid().fGetOpenedFilledCells().size(), 1u);
+  EXPECT_EQ(level->fGetResult().currencyEarned, 1);
+  EXPECT_EQ(player->fGetStatistics().hintUse, 1u);
+  EXPECT_EQ(level->fGetEffectCount(), 0u);
+}
+
+TEST_F(GameplayRules, AHintWithoutATargetLeavesTheCounts) {
+  fStartLevel(kP1First, kPack1);
+  level->fGetGrid().fSetCellsBlocked(true);
+  level->fUseHint();
+  EXPECT_FALSE(level->fIsInputLocked());
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 2u);
+  EXPECT_EQ(level->fGetResult().hintsUsed, 0u);
+}
+
+TEST_F(GameplayRules, TheLastCellByAHintWinsTheLevel) {
+  fStartLevel(kP1First, kPack1);
+  const std::vector<GG_ELEMENT*> filled = fFilledCells();
+  for (size_t i = 0; i + 1 < filled.size(); ++i) fClaim(filled[i]->fGetRow(), filled[i]->fGetCol(), 1);
+  level->fUseHint();
+  fFrames(1);
+  EXPECT_TRUE(level->fIsLevelOver());
+  EXPECT_EQ(fReadSaved()->fFindLevel(kPack1, kP1First)->fGetStars(), 3);
+}
+
+TEST_F(GameplayRules, BuyingRefillsHintsAndErrorsOnlyWhileALevelRuns) {
+  fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) { p.fSetItemCount("start_hint", 3); });
+  level->fUseHint();
+  fFrames(1);
+  ASSERT_EQ(level->fGetResult().hintsAvailable, 2u);
+  EXPECT_FALSE(level->fCanRefillHints());
+  level->fOnEvent("buy", "refill_hint");
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 5u);
+  player->fSetItemCount("errors", 7);
+  level->fOnEvent("buy", "errors");
+  EXPECT_EQ(level->fGetErrorsAllowed(), 7);
+  level->fOnEvent("sell", "refill_hint");
+  level->fOnEvent("buy", "start_hint");
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 5u);
+  level->fUnloadLevel();
+  level->fOnEvent("buy", "refill_hint");
+  EXPECT_EQ(level->fGetResult().hintsAvailable, 0u);
+}
+
+TEST_F(GameplayRules, TheRefillIsOfferedOnlyWithoutHintsAndWithStartHints) {
+  struct Case {
+    int startHints;
+    int used;
+    bool offered;
+  };
+  for (const Case& c : {Case{2, 2, true}, Case{2, 1, false}, Case{0, 0, false}}) {
+    fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) { p.fSetItemCount("start_hint", 2); });
+    player->fSetItemCount("start_hint", c.startHints);
+    for (int i = 0; i < c.used; ++i) {
+      level->fUseHint();
+      fFrames(1);
+    }
+    EXPECT_EQ(level->fCanRefillHints(), c.offered) << c.startHints << " " << c.used;
+  }
+}
+
+// Wins the first level with that many wrong claims first.
+void fWin(GameplayRules& test, GG_GAMEPLAY& level, int errors) {
+  const std::vector<GG_GRID_POSITION> blanks = {{0, 0}, {0, 2}, {0, 4}};
+  for (int i = 0; i < errors; ++i) level.fGetGrid().fApplyLine(blanks[i].row, blanks[i].col, blanks[i].row, blanks[i].col, 1);
+  test.fFrames(30);
+  for (GG_ELEMENT* cell : level.fGetGrid().fGetFilledCells()) {
+    level.fGetGrid().fApplyLine(cell->fGetRow(), cell->fGetCol(), cell->fGetRow(), cell->fGetCol(), 1);
+  }
+}
+
+TEST_F(GameplayRules, AWinKeepsTheBestStarsAndTimeAndOpensTheNextLevel) {
+  struct Case {
+    int errors;
+    int stars;
+    uint32_t withoutError;
+  };
+  // 2 stars, raised to 3, never lowered again.
+  const Case cases[] = {{1, 2, 0}, {0, 3, 1}, {2, 3, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.errors);
+    fStartLevel(kP1First, kPack1);
+    fFilledCells();
+    fWin(*this, *level, c.errors);
+    ASSERT_TRUE(level->fIsLevelOver());
+    GG_PLAYER* stored = fReadSaved();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->fFindLevel(kPack1, kP1First)->fGetStars(), c.stars);
+    EXPECT_TRUE(stored->fFindLevel(kPack1, kP1Second)->fIsUnlocked());
+    EXPECT_EQ(stored->fGetStatistics().withoutError, c.withoutError);
+    EXPECT_EQ(stored->fGetStatistics().badLevel, 0u);
+  }
+  // Half a second of frames before the first claims of each run: the
+  // shortest time is kept, and 0 never stands for one.
+  const GG_PLAYER* stored = fReadSaved();
+  EXPECT_GT(stored->fFindLevel(kPack1, kP1First)->fGetBestTime(), 0.4f);
+  EXPECT_GT(stored->fGetStatistics().minLevelTime, 0.4f);
+  EXPECT_LT(stored->fGetStatistics().minLevelTime, 0.6f);
+  // 16 coins a win plus the wrong claims on blanks, which pay nothing.
+  EXPECT_EQ(stored->fGetStatistics().score, 3u * 16u);
+}
+
+TEST_F(GameplayRules, AWinWithoutErrorsChecksTheRunTrophyAndPaysItsBonus) {
+  fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) {
+    p.fGetStatistics().withoutError = 4;
+    p.fGetStatistics().withoutErrorMax = 4;
+  });
+  fFilledCells();
+  ASSERT_FALSE(fGetTrophyList()->fIsOpened("tr_without_error"));
+  fWin(*this, *level, 0);
+  EXPECT_TRUE(fGetTrophyList()->fIsOpened("tr_without_error"));
+  const GG_PLAYER* stored = fReadSaved();
+  EXPECT_EQ(stored->fGetStatistics().withoutErrorMax, 5u);
+  // The level's coins and the trophy's bonus of 50.
+  EXPECT_EQ(stored->fGetStatistics().score, 16u + 50u);
+}
+
+TEST_F(GameplayRules, ALossSpendsAHeartAndEndsTheRuns) {
+  fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) {
+    p.fGetStatistics().withoutError = 2;
+    p.fGetStatistics().withoutHint = 2;
+  });
+  level->fSetErrorsAllowed(1);
+  fClaim(0, 0, 1);
+  ASSERT_TRUE(level->fIsLevelOver());
+  const GG_PLAYER* stored = fReadSaved();
+  EXPECT_EQ(stored->fGetHearts().fGetCount(), 4);
+  EXPECT_EQ(player->fGetStatistics().withoutError, 0u);
+  EXPECT_EQ(player->fGetStatistics().withoutHint, 0u);
+  EXPECT_EQ(player->fGetStatistics().badLevelMax, 1u);
+  // Currency reaches the balance only by a win.
+  EXPECT_EQ(player->fGetStatistics().score, 0u);
+}
+
+}  // namespace
+}  // namespace game::test
