@@ -11,11 +11,9 @@
 #include "engine/platform/posix/thread.h"
 #include "engine/platform/window.h"
 #include "engine/resources/repository.h"
-#include "engine/text/number_text.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
-#include "game/app/pack_progress.h"
 #include "game/app/player_list.h"
 #include "game/app/store_catalogue.h"
 #include "game/app/trophy_list.h"
@@ -111,20 +109,6 @@ bool gGame::fLoad() {
 }
 
 bool gGame::fLoadPacks() { return packs.fLoad(PACKS_FILE, *fGetStringTable()); }
-
-std::wstring gGame::fGetPackStarsToPassText(int32_t id) const {
-  const GG_PACK_INFO* pack = fFindPack(id);
-  return pack ? ZAN::fIntToWString(pack->fGetStarsToPass()) : std::wstring();
-}
-
-std::wstring gGame::fGetPackStarsText(int32_t id) const {
-  const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
-  GG_PACK_PROGRESS* record = player ? player->fFindPack(id) : nullptr;
-  if (!record) return {};
-  constexpr int STARS_PER_LEVEL = 3;
-  const int maximum = record->fGetLevelCount() * STARS_PER_LEVEL;
-  return ZAN::fIntToWString(record->fGetStars()) + L"/" + ZAN::fIntToWString(maximum);
-}
 
 GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
   auto* player = new GG_PLAYER(templatePlayer);

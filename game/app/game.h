@@ -39,13 +39,6 @@ class gGame {
 
   // Reads "packs_description.xml"; a pack that does not read is left out.
   bool fLoadPacks();
-  // The stars the pack of that id asks for, as decimal text; empty when no
-  // pack has the id.
-  std::wstring fGetPackStarsToPassText(int32_t id) const;
-  // The current player's stars in that pack, a slash and three stars per
-  // level of the pack ("7/30"); empty without a current player or when the
-  // player has no record of the pack.
-  std::wstring fGetPackStarsText(int32_t id) const;
   // A copy of the template player with that name, added to the player
   // list; null (nothing added) when the name is taken.
   GG_PLAYER* fCreatePlayer(const std::wstring& name);
