@@ -84,15 +84,14 @@ void gGame::fOpenPacks() {
   fWindows().fOpenWindow("Packs", true);
 }
 
-// The level browser shows the current player's record of the pack; without
-// a current player there is nothing to show.
+// The level browser shows the current player's record of the pack (none
+// without a current player: its tiles then take no click).
 void gGame::fOpenLevels(int32_t packId, bool immediate) {
-  const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
-  if (!player) return;
   fOpenMenuFrame();
   fWindows().fOpenWindow("Level_Title", immediate);
   if (auto* levels = dynamic_cast<GG_WINDOW_LEVEL*>(fWindows().fOpenWindow("Levels", immediate))) {
-    levels->fShowPack(player->fFindPack(packId));
+    const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
+    levels->fShowPack(player ? player->fFindPack(packId) : nullptr);
     fSelectPack(packId);
   }
 }
