@@ -157,6 +157,14 @@ void gGame::fPauseLevel() {
   if (scene) scene->fPause();
 }
 
+void gGame::fResumeLevel() {
+  if (scene) scene->fResume();
+}
+
+void gGame::fSendLevelEvent(const std::string& name, const std::string& parameter) {
+  if (scene) scene->fOnEvent(name, parameter);
+}
+
 void gGame::fUnloadLevel() {
   if (scene) scene->fUnloadLevel();
 }

@@ -17,6 +17,8 @@ class G_GAMEPLAY;
 
 namespace game {
 
+class gStoreItem;
+
 // The game's application object: it loads the content on the loader
 // thread, holds the level screen, runs the frame and the input of the game
 // state, selects and saves the players. One instance, made by the
@@ -52,6 +54,14 @@ class gGame {
   GG_PACK_INFO* fGetCurrentPack() const { return currentPack; }
   // The template player's record of the level being played, or null.
   GG_LEVEL_PROGRESS* fGetCurrentLevel() const { return currentLevel; }
+  // The stars the pack needs to be passed, in digits; empty for no such pack.
+  std::wstring fGetPackStarsToPassText(int32_t id) const;
+  // "<stars>/<3 x levels>" of the current player's record of the pack;
+  // empty without a player or a record.
+  std::wstring fGetPackStarsText(int32_t id) const;
+  // The catalogue's first offer of that name the current player can still
+  // buy for what they own of it; null without a player.
+  const gStoreItem* fFindBuyableStoreItem(const std::string& name) const;
   // The per-user "game.xml" is written only after the players were.
   void fSavePlayers();
   // Releases what the game holds and saves the players (when allowed).
@@ -60,6 +70,9 @@ class gGame {
   void fSetScene(ZAN::G_GAMEPLAY* newScene) { scene = newScene; }
   ZAN::G_GAMEPLAY* fGetScene() const { return scene; }
   void fPauseLevel();
+  void fResumeLevel();
+  // A named event for the level screen, e.g. "buy" with an item's name.
+  void fSendLevelEvent(const std::string& name, const std::string& parameter);
   void fUnloadLevel();
   void fLoadLevelGraphics();
   void fReleaseLevelGraphics();

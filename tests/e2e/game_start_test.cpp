@@ -131,7 +131,15 @@ const uint32_t kChangeLineColor = 0x8FA0B4;
 const uint32_t kHighlightColor = 0xE0A030;
 const int kGreetingBox[] = {430, 322, 594, 358};
 const int kChangeLineBox[] = {390, 372, 634, 402};
+// The part of the greeting that only a name fills: right of "Hello!".
+const int kNamedGreetingBox[] = {600, 322, 720, 358};
+const int kPlayX = 512, kPlayY = 474;
 const int kQuitX = 512, kQuitY = 614;
+const int kEntryX = 512, kEntryY = 356;
+const int kOkX = 402, kOkY = 464;
+// The menus' backdrop, between two of its cells.
+const uint32_t kMenuBackdropColor = 0x172030;
+const int kBackdropX = 1, kBackdropY = 1;
 const int kYesX = 402, kNoX = 622, kAnswerY = 444;
 
 int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const int (&box)[4], uint32_t color) {
@@ -146,7 +154,6 @@ class GameStartTitle : public GameStart {
   void fStartAtTheTitle(const std::string& screenshot) {
     game = fStartGame();
     ASSERT_TRUE(fWaitForWindow(kCaption, window)) << game->fOutput();
-    ZS_IMAGE shot;
     ASSERT_TRUE(fShootUntil(fScreenshotPath(screenshot),
                             [&](const ZS_IMAGE& image) {
                               return fCountIn(image, window, kGreetingBox, kGreetingColor) > 40 &&
@@ -157,8 +164,14 @@ class GameStartTitle : public GameStart {
     EXPECT_EQ(fCountIn(shot, window, kChangeLineBox, kHighlightColor), 0);
   }
 
+  // A box over the title hides the change line, or dims it.
+  bool fIsCovered(const ZS_IMAGE& image) const {
+    return fCountIn(image, window, kChangeLineBox, kChangeLineColor) == 0;
+  }
+
   std::unique_ptr<ZC_PROGRAM> game;
   ZS_X_WINDOW window;
+  ZS_IMAGE shot;  // the title at rest
 };
 
 // Under the pointer the change line takes the highlight colour.
@@ -166,7 +179,6 @@ TEST_F(GameStartTitle, ThePointerLightsTheChangeLine) {
   fStartAtTheTitle("game_title_greeting.png");
   ASSERT_TRUE(fMoveTo(window, 300, 300));
   ASSERT_TRUE(fMoveTo(window, 512, 388));
-  ZS_IMAGE shot;
   EXPECT_TRUE(fShootUntil(fScreenshotPath("game_title_hover.png"),
                           [&](const ZS_IMAGE& image) {
                             return fCountIn(image, window, kChangeLineBox, kHighlightColor) > 40 &&
@@ -186,10 +198,7 @@ bool fClickFresh(const ZS_X_WINDOW& window, int x, int y) { return fMoveTo(windo
 // clicked until it has been.
 TEST_F(GameStartTitle, QuitAsksThenYesEndsWithStatusZero) {
   fStartAtTheTitle("game_title.png");
-  const auto questionShown = [&](const ZS_IMAGE& image) {
-    return fCountIn(image, window, kGreetingBox, kGreetingColor) == 0;
-  };
-  ZS_IMAGE shot;
+  const auto questionShown = [&](const ZS_IMAGE& image) { return fIsCovered(image); };
   ASSERT_TRUE(fClickAt(window, kQuitX, kQuitY));
   ASSERT_TRUE(fShootUntil(fScreenshotPath("game_title_quit.png"), questionShown, shot));
   EXPECT_TRUE(fWaitUntil(
@@ -204,6 +213,42 @@ TEST_F(GameStartTitle, QuitAsksThenYesEndsWithStatusZero) {
       [&] { return fClickFresh(window, kYesX, kAnswerY) && (status = game->fWaitForExit(300)) != -1; },
       kWindowBoundMs, 0));
   EXPECT_EQ(status, 0) << game->fOutput();
+}
+
+// The first play asks for a name; OK makes that profile, saves it and
+// fades to the menus; the next start greets the player by name.
+TEST_F(GameStartTitle, PlayMakesTheNamedProfileAndTheNextStartGreetsIt) {
+  fStartAtTheTitle("game_title_first.png");
+  EXPECT_EQ(fCountIn(shot, window, kNamedGreetingBox, kGreetingColor), 0);
+  ZS_IMAGE now;
+  ASSERT_TRUE(fWaitUntil(
+      [&] { return fClickFresh(window, kPlayX, kPlayY) && fGrabScreen(now) && fIsCovered(now); },
+      kWindowBoundMs, 300));
+  // The entry takes the keys once the box rests and OK once a name is in
+  // it; a click elsewhere takes the keys from it, so each round clicks it
+  // first and clears what an earlier round typed.
+  const std::vector<std::string> typing = {"BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace",
+                                           "BackSpace", "BackSpace", "BackSpace", "shift+a", "n", "n", "a"};
+  ASSERT_TRUE(fWaitUntil(
+      [&] {
+        fClickFresh(window, kEntryX, kEntryY);
+        fPressKeys(window, typing);
+        return fClickFresh(window, kOkX, kOkY) && fGrabScreen(now) &&
+               fLogicalPixel(now, window, kBackdropX, kBackdropY) == kMenuBackdropColor;
+      },
+      kWindowBoundMs, 500));
+  fScreenshot(fScreenshotPath("game_after_play.png"), now);
+  ASSERT_TRUE(fSendCloseRequest(window.id));
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
+  std::ifstream save(start.fPath() + "/user/Gridwork Games/Nonogram/players.save", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(save), {}};
+  // The name as the save holds it: its length, then its letters.
+  EXPECT_NE(bytes.find(std::string("\x04\0\0\0Anna", 8)), std::string::npos);
+
+  fStartAtTheTitle("game_title_named.png");
+  EXPECT_GT(fCountIn(shot, window, kNamedGreetingBox, kGreetingColor), 20);
+  ASSERT_TRUE(fSendCloseRequest(window.id));
+  EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
 }
 
 // A tree the game cannot start from: the "Error" box names the file, the

@@ -15,6 +15,7 @@
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
 #include "game/app/player_list.h"
+#include "game/app/store_catalogue.h"
 #include "game/puzzle/gameplay.h"
 
 namespace game::test {
@@ -144,6 +145,32 @@ TEST_F(GameTest, PackIdsCompareAsSixteenBits) {
   ASSERT_NE(theGame.fFindPack(1), nullptr);
   EXPECT_EQ(theGame.fFindPack(1 + 65536), theGame.fFindPack(1));
   EXPECT_EQ(theGame.fFindPack(-1), nullptr);
+}
+
+// The pack texts of the built tree's packs and template player: three packs
+// of twelve levels.
+TEST_F(GameTest, PackTextsNeedThePackAndAPlayersRecord) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  EXPECT_EQ(theGame.fGetPackStarsToPassText(1), L"20");
+  EXPECT_EQ(theGame.fGetPackStarsToPassText(9), L"");
+  EXPECT_EQ(theGame.fGetPackStarsText(0), L"");
+  theGame.fSelectPlayer(theGame.fCreatePlayer(L"Ann"));
+  EXPECT_EQ(theGame.fGetPackStarsText(0), L"0/36");
+  EXPECT_EQ(theGame.fGetPackStarsText(9), L"");
+}
+
+// An offer while the player can still buy one for what they own; nothing
+// without a player.
+TEST_F(GameTest, BuyableOffersFollowWhatThePlayerOwns) {
+  fEnterGame();
+  gGame& theGame = *fGetGGame();
+  EXPECT_EQ(theGame.fFindBuyableStoreItem("errors"), nullptr);
+  GG_PLAYER* player = theGame.fCreatePlayer(L"Ann");
+  theGame.fSelectPlayer(player);
+  EXPECT_NE(theGame.fFindBuyableStoreItem("errors"), nullptr);
+  player->fSetItemCount("errors", 100);
+  EXPECT_EQ(theGame.fFindBuyableStoreItem("errors"), nullptr);
 }
 
 // A per-user folder that cannot be made: the game plays on, the player is
