@@ -28,7 +28,7 @@ bool GG_BASE_CONTROL::fReadFile(const std::string& entry) {
   const std::string name = GROUP + entry;
   const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY ? ZAN::zcAPP_REPOSITORY->fGetXml(name) : nullptr;
   if (document == nullptr) {
-    std::fprintf(stderr, "level controls: \"%s\" is missing\n", name.c_str());
+    std::fprintf(stderr, "controls: \"%s\" is missing\n", name.c_str());
     return false;
   }
   const pugi::xml_node root = document->document_element();
@@ -40,7 +40,7 @@ bool GG_BASE_CONTROL::fReadFile(const std::string& entry) {
   if (const pugi::xml_node node = root.child("TRANSFORM")) transform.fReadXml(node);
   const bool read = fReadRoot(root);
   ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
-  if (!read) std::fprintf(stderr, "level controls: \"%s\" lacks a required element\n", name.c_str());
+  if (!read) std::fprintf(stderr, "controls: \"%s\" lacks a required element\n", name.c_str());
   return read;
 }
 

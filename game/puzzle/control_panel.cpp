@@ -16,14 +16,14 @@ GG_CONTROL_PANEL::GG_CONTROL_PANEL(GG_GAMEPLAY* level, GG_LEVEL_CALLBACK onHint,
 bool GG_CONTROL_PANEL::fLoad() {
   const pugi::xml_document* ambient = ZAN::zcAPP_REPOSITORY ? ZAN::zcAPP_REPOSITORY->fGetXml(AMBIENT_FILE) : nullptr;
   if (ambient == nullptr) {
-    std::fprintf(stderr, "level controls: \"%s\" is missing\n", AMBIENT_FILE);
+    std::fprintf(stderr, "controls: \"%s\" is missing\n", AMBIENT_FILE);
     return false;
   }
   bool loaded = hintButton.fReadXml() && pause.fReadXml() &&
                 storeButton.fReadXml(fGetEditionConfig().store_button) && resetZone.fReadXml();
   if (loaded) {
     loaded = toolSwitch.fLoad(ambient->document_element().child("check_mode"));
-    if (!loaded) std::fprintf(stderr, "level controls: \"%s\" has no check_mode\n", AMBIENT_FILE);
+    if (!loaded) std::fprintf(stderr, "controls: \"%s\" has no check_mode\n", AMBIENT_FILE);
   }
   ZAN::zcAPP_REPOSITORY->fReleaseXml(ambient);
   return loaded;
