@@ -4,7 +4,8 @@
 # panel (also the list's background), the nine pieces of the stretching
 # frame, the list's selection and row bands, the slider's track (empty half,
 # full half) and runner, the progress texture (empty track, fill) and the
-# animation bar's sheet of eight cells, four to a row. latin1_letters.txt is the extra character list of the GUI's
+# animation bar's sheet of eight cells, four to a row, and the text box's
+# background. latin1_letters.txt is the extra character list of the GUI's
 # fonts (content/gui), so that names typed in a line box can be drawn.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
@@ -38,3 +39,4 @@ nonogram_content_image(GROUP ${gui} NAME progress.png SVG ${part}/progress.svg.i
   FRAMES "RIM=1,FILL=#f6f4ee" "RIM=0,FILL=#e9b949")
 nonogram_content_image(GROUP ${gui} NAME animation_bar.png SVG ${part}/animation_bar.svg.in WIDTH 48 HEIGHT 48
   COLUMNS 4 FRAMES "Y=40,H=0" "Y=35,H=5" "Y=30,H=10" "Y=25,H=15" "Y=19,H=21" "Y=14,H=26" "Y=9,H=31" "Y=4,H=36")
+nonogram_content_image(GROUP ${gui} NAME text_box.png SVG ${part}/text_box.svg WIDTH 240 HEIGHT 40)
