@@ -38,6 +38,9 @@ const int kChangeLineX = 512, kChangeLineY = 388;
 const int kEntryX = 512, kEntryY = 356;
 const int kEntryOkX = 402, kEntryCancelX = 622, kEntryButtonY = 464;
 const uint32_t kErrorColor = 0xC0392B;
+// OK stays grey while the entry is empty: the entry rests and takes keys.
+const uint32_t kDisabledFaceColor = 0xADB5BD;
+const int kEntryOkFace[] = {340, 466, 372, 476};  // left of the caption, below the gloss
 const int kErrorBox[] = {400, 390, 624, 412};
 // The players' window: its title band, its list's rows and its buttons.
 const uint32_t kPlateBandColor = 0xE8E2D4;
@@ -93,12 +96,16 @@ class PlayersWindow : public ::testing::Test {
   }
   bool fPlateShown(const ZS_IMAGE& image) const { return fPixel(image, kPlateBandX, kPlateBandY) == kPlateBandColor; }
   bool fPlateDimmed(const ZS_IMAGE& image) const { return !fPlateShown(image); }
-  // Each key on its own, a frame or more apart: the game reads one typed
-  // character per frame.
+  // Once the empty entry rests, each key on its own, some frames apart: the
+  // game reads one typed character per frame.
   void fType(const std::vector<std::string>& keys) {
+    ASSERT_TRUE(fWaitUntil(
+        [&] { return fGrabScreen(shot) && fCount(shot, kEntryOkFace, kDisabledFaceColor) > 30; },
+        kWindowBoundMs, 200));
+    fWaitUntil([] { return false; }, 300, 100);
     for (const std::string& key : keys) {
       ASSERT_TRUE(fPressKeys(window, {key}));
-      fWaitUntil([] { return false; }, 120, 40);
+      fWaitUntil([] { return false; }, 250, 50);
     }
   }
   // The name typed into the open entry, then OK until the players' window
@@ -109,7 +116,6 @@ class PlayersWindow : public ::testing::Test {
   }
   void fNew() {
     ASSERT_TRUE(fClickUntil(kButtonsX, kNewY, [&](const ZS_IMAGE& image) { return fPlateDimmed(image); }));
-    fWaitUntil([] { return false; }, 600, 100);  // the entry slides in and takes the keys
   }
   std::string fSave() const {
     std::ifstream in(start.fPath() + "/user/Gridwork Games/Nonogram/players.save", std::ios::binary);
@@ -134,7 +140,6 @@ TEST_F(PlayersWindow, ProfilesAreMadeRefusedDeletedAndChosenAndComeBack) {
   ASSERT_TRUE(fClickUntil(kChangeLineX, kChangeLineY, [&](const ZS_IMAGE& image) {
     return fPixel(image, kTitleButtonX, kTitleButtonY) != kButtonFaceColor;
   }));
-  fWaitUntil([] { return false; }, 600, 100);
   fEnterName({"shift+a", "n", "n"});
 
   // The same name again: OK stays grey and the error line shows.
