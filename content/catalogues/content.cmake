@@ -6,8 +6,9 @@ foreach(file packs_description.xml store.xml trophies.xml ads.xml)
   nonogram_content_copy(GROUP "data/share/main/other" SOURCE ${part}/${file})
 endforeach()
 
-foreach(icon shop_start_hint shop_errors shop_refill_hint)
-  nonogram_content_image(GROUP ${gui} NAME ${icon}.png SVG ${part}/${icon}.svg WIDTH 128 HEIGHT 128)
+# The shop's icons, drawn at the size they show on an article's card.
+foreach(icon shop_start_hint shop_errors shop_health shop_refill_health shop_refill_hint)
+  nonogram_content_image(GROUP ${gui} NAME ${icon}.png SVG ${part}/${icon}.svg WIDTH 56 HEIGHT 56)
 endforeach()
 
 # Every trophy has its own medal; the trophies still to be won share one.

@@ -3,7 +3,9 @@
 # the tick drawn over the box, unused), the switch's track and knob, the
 # panel (also the list's background), the nine pieces of the stretching
 # frame, the list's selection and row bands, the slider's track (empty half,
-# full half) and runner. latin1_letters.txt is the extra character list of the GUI's
+# full half) and runner, the progress texture (empty track, fill) and the
+# animation bar's sheet of eight cells, four to a row, and the text box's
+# background. latin1_letters.txt is the extra character list of the GUI's
 # fonts (content/gui), so that names typed in a line box can be drawn.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
@@ -33,3 +35,8 @@ foreach(piece "1_1;1;1;0;0" "1_2;0;1;0;0" "1_3;0;1;1;0" "2_1;1;0;0;0" "2_2;0;0;0
   nonogram_content_image(GROUP ${gui} NAME frame_${name}.png SVG ${part}/frame_piece.svg.in WIDTH 16 HEIGHT 16
     FRAMES "W=16,H=16,RX=12,BY=12,L=${left},T=${top},R=${right},B=${bottom}")
 endforeach()
+nonogram_content_image(GROUP ${gui} NAME progress.png SVG ${part}/progress.svg.in WIDTH 240 HEIGHT 24
+  FRAMES "RIM=1,FILL=#f6f4ee" "RIM=0,FILL=#e9b949")
+nonogram_content_image(GROUP ${gui} NAME animation_bar.png SVG ${part}/animation_bar.svg.in WIDTH 48 HEIGHT 48
+  COLUMNS 4 FRAMES "Y=40,H=0" "Y=35,H=5" "Y=30,H=10" "Y=25,H=15" "Y=19,H=21" "Y=14,H=26" "Y=9,H=31" "Y=4,H=36")
+nonogram_content_image(GROUP ${gui} NAME text_box.png SVG ${part}/text_box.svg WIDTH 240 HEIGHT 40)

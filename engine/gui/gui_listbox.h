@@ -41,6 +41,7 @@ class ZC_GUI_LISTBOX : public ZC_GUI_OBJECT {
   int fGetSelected() const { return selected; }
   size_t fGetRowCount() const { return rows.size(); }
   void fSetRowLimit(uint32_t limit) { rowLimit = limit; }
+  uint32_t fGetRowLimit() const { return rowLimit; }
   // Fewer than 1 count as 1; once loaded the row height follows.
   void fSetShownRows(int count);
   int fGetShownRows() const { return shownRows; }

@@ -9,6 +9,8 @@
 #include "engine/gui/gui_linebox.h"
 #include "engine/gui/gui_listbox.h"
 #include "engine/gui/gui_panels.h"
+#include "engine/gui/gui_progress.h"
+#include "engine/gui/gui_textures.h"
 #include "engine/gui/gui_simple_slider.h"
 #include "engine/math/value_text.h"
 
@@ -143,6 +145,34 @@ ZC_GUI_OBJECT* fReadListBox(pugi::xml_node element) {
   return list;
 }
 
+// The record of a SCRIPTS child whose EVENT is FILLED: a name, no owner.
+void fReadFilled(ZC_BASEPROGRESS* bar, pugi::xml_node element) {
+  for (pugi::xml_node script : element.child("SCRIPTS").children()) {
+    if (strcasecmp(script.attribute("EVENT").value(), "FILLED") == 0) {
+      bar->fSetCompletionCallback(fCreateCallback(nullptr, script.text().as_string(), nullptr));
+    }
+  }
+}
+
+ZC_GUI_OBJECT* fReadProgressBar(pugi::xml_node element) {
+  if (!fHasGuiAttributes(element, {"ID", "TEXTURE"})) return nullptr;
+  auto* bar = new ZC_GUI_PROGRESS_BAR(fId(element), fText(element, "TEXTURE"));
+  fReadGuiCommon(bar, element);
+  fReadFilled(bar, element);
+  return bar;
+}
+
+// The texture is taken now and held for the bar's life.
+ZC_GUI_OBJECT* fReadAnimationBar(pugi::xml_node element) {
+  if (!fHasGuiAttributes(element, {"ID", "TEXTURE", "COLUMNS", "ROWS", "FRAMES"})) return nullptr;
+  auto* bar = new ZC_GUI_ANIMATION_BAR(fId(element), fAcquireGuiTexture(fText(element, "TEXTURE")),
+                                       element.attribute("COLUMNS").as_int(), element.attribute("ROWS").as_int(),
+                                       element.attribute("FRAMES").as_int());
+  fReadGuiCommon(bar, element);
+  fReadFilled(bar, element);
+  return bar;
+}
+
 }  // namespace
 
 void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers) {
@@ -153,6 +183,8 @@ void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers) {
   readers["PANEL9"] = fReadPanel9;
   readers["SIMPLESLIDER"] = fReadSimpleSlider;
   readers["LISTBOX"] = fReadListBox;
+  readers["PROGRESS_BAR"] = fReadProgressBar;
+  readers["ANIMATION_BAR"] = fReadAnimationBar;
 }
 
 }  // namespace ZAN

@@ -5,7 +5,7 @@
 namespace ZAN {
 
 // The readers of the further widgets: LINEBOX, CHECKBOX, CHECKBOX_IOS,
-// PANEL, PANEL9, SIMPLESLIDER and LISTBOX.
+// PANEL, PANEL9, SIMPLESLIDER, LISTBOX, PROGRESS_BAR and ANIMATION_BAR.
 void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers);
 
 }  // namespace ZAN

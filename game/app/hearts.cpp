@@ -82,6 +82,19 @@ bool GG_HEARTS::fAddHeart() {
   return true;
 }
 
+void GG_HEARTS::fFill() {
+  count = fGetMaximum();
+  pending.clear();
+  refilling = false;
+  countdown = 0.0;
+}
+
+void GG_HEARTS::fGainHeart() {
+  if (count >= fGetMaximum()) return;
+  ++count;
+  fUpdate();
+}
+
 void GG_HEARTS::fCompleteRefill() {
   ++count;
   if (!pending.empty()) pending.pop_front();

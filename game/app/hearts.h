@@ -42,6 +42,11 @@ class GG_HEARTS {
   bool fUpdate();
   // False at the maximum; else one heart more, the oldest refill done.
   bool fAddHeart();
+  // Every heart back at once: the maximum, no refill left.
+  void fFill();
+  // One heart more beside the refills that run, for a maximum just raised:
+  // the refills still end at the new maximum.
+  void fGainHeart();
   // Runs the countdown down by the frame time; adds the heart when it ends.
   void fTick();
 

@@ -77,6 +77,8 @@ void fReleaseScreenBars() {
 int fGetBarKind() { return gBarKind; }
 
 void fApplyVideoMode() {
+  // No engine object (the screens' tests), no video mode.
+  if (!ZAN::zcGAME) return;
   ZAN::ZC_GAME& engine = *ZAN::zcGAME;
   const ZAN::ZS_POINT desktop = engine.desktopSize;
   if (desktop.x < 1024 || desktop.y < 768) fSetFullscreen(true);

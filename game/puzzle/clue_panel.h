@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -10,12 +12,17 @@
 #include "engine/objects/animation.h"
 #include "game/puzzle/clue.h"
 
+namespace ZAN {
+class ZC_BITMAP_FONT;
+}
+
 namespace game {
 
 // The clue numbers of one side of the grid: the row clues left of it
-// (orientation 1) or the column clues above it (orientation 0). Here it
-// takes its style from the level screen's numbers file, its clue lists and
-// its position, and loads the cross-out animation's texture.
+// (orientation 1) or the column clues above it (orientation 0). Each line's
+// numbers end next to the grid and grow outward; a crossed clue is drawn in
+// the cross colour, and the moment it becomes crossed a copy of the
+// cross-out animation starts over it.
 class GG_CLUE_PANEL {
  public:
   explicit GG_CLUE_PANEL(int32_t orientation) : orientation(orientation) {}
@@ -26,17 +33,29 @@ class GG_CLUE_PANEL {
   // missing; the four numbers are kept either way.
   bool fRead(pugi::xml_node element, int32_t newBlockShift, int32_t newLinePitch, int32_t newLineCount,
              int32_t newBlockSize);
-  void fSetClues(GG_CLUE_LINES* lines) { clueLists = lines; }
+  // Binds the lists and drops the previous level's cross-outs.
+  void fSetClues(GG_CLUE_LINES* lines);
   void fSetPosition(float x, float y) { position.fSet(x, y); }
-  void fLoadGraphics() { crossOutTemplate.fLoadTexture(); }
+  void fUpdate();
+  // Nothing without a font or clue lists.
+  void fDraw();
+  void fDrawCrossOuts();
+  // The font is found by name in the game's font list.
+  void fLoadGraphics();
   void fReleaseGraphics() { crossOutTemplate.fReleaseTexture(); }
 
   GG_CLUE_LINES* fGetClues() const { return clueLists; }
   ZAN::ZS_VECTOR2 fGetPosition() const { return position; }
+  size_t fGetCrossOutCount() const { return crossOuts.size(); }
 
  private:
+  // One clue's number centred on (x, y); a pending clue starts its cross-out there.
+  void fDrawClue(GG_CLUE& clue, int32_t x, int32_t y);
+
   int32_t orientation;
+  ZAN::ZC_BITMAP_FONT* font = nullptr;
   GG_CLUE_LINES* clueLists = nullptr;
+  std::vector<std::unique_ptr<ZAN::G_ANIMATION>> crossOuts;
   ZAN::ZS_COLOR crossColor{0xffffffffu};
   ZAN::ZS_COLOR numberColor{0xffffcc00u};
   std::string fontName;

@@ -20,6 +20,7 @@
 #include "game/puzzle/level_layout.h"
 #include "game/puzzle/level_result.h"
 #include "game/puzzle/process.h"
+#include "game/screens/shop_rules.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ class GG_PLAYER;
 // level file into the grid, turns presses, moves and releases into dragged
 // lines, keeps the level's counters and applies the rules of claims,
 // currency, hints, the win and the loss. One instance for the whole run.
-class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER {
+class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT_REFILLS {
  public:
   static constexpr const char* SETTINGS_FILE = "data/share/main/GameProcess settings.xml";
   static constexpr const char* EFFECTS_FILE = "data/share/main/GameProcess effects.xml";
@@ -80,7 +81,7 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER {
   void fEndLevel(bool won);
   void fUseHint();
   void fOnHintArrived(GG_ELEMENT* cell);
-  bool fCanRefillHints() const;
+  bool fCanRefillHints() const override;
   void fOnLevelEffectsDone();
   void fRestoreMusic();
   void fOnRestartAnswer(bool yes);

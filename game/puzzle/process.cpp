@@ -217,6 +217,8 @@ bool GG_PROCESS::fIsReachedByWave(const GG_ELEMENT& cell) const {
 }
 
 int GG_PROCESS::fUpdate() {
+  leftPanel.fUpdate();
+  topPanel.fUpdate();
   if (endWaveOn) {
     waveMovers.fUpdate();
     for (GG_ELEMENT* cell : filledCells) {
@@ -237,6 +239,10 @@ void GG_PROCESS::fDraw() {
   for (int pass = endWaveOn ? 2 : 1; pass > 0; --pass) {
     for (const auto& cell : cells) cell->fDrawEndAnimation();
   }
+  leftPanel.fDraw();
+  topPanel.fDraw();
+  leftPanel.fDrawCrossOuts();
+  topPanel.fDrawCrossOuts();
 }
 
 void GG_PROCESS::fLoadGraphics() {

@@ -121,7 +121,8 @@ TEST(ContentCatalogues, StoreOffersEveryStepWithItsTextAndIcon) {
   };
   const Case cases[] = {{"start_hint", 2, 150}, {"start_hint", 3, 300}, {"start_hint", 4, 0},
                         {"errors", 3, 200},     {"errors", 4, 400},     {"errors", 5, 0},
-                        {"refill_hint", 9, 50}, {"health", 0, 0},       {"refill_health", 0, 0}};
+                        {"refill_hint", 9, 50}, {"health", 5, 300},     {"health", 6, 500},
+                        {"health", 7, 0},       {"refill_health", 9, 100}};
   for (const Case& c : cases) {
     const game::gStoreItem* item = catalogue.fFindBuyable(c.key, c.owned);
     EXPECT_EQ(item ? item->fGetPrice() : 0, c.price) << c.key << " owning " << c.owned;

@@ -57,13 +57,11 @@ TEST_F(HostWidgets, TypesClicksAndDragsLikeAPlayer) {
   EXPECT_TRUE(host->fWaitForOutput("selected Bo\n", 10000)) << host->fOutput();
 
   // The runner starts at the travel's left end, x 378, and is dragged to the middle.
-  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
-  const std::string y = std::to_string(screen.fDesktopY(650));
-  ASSERT_TRUE(fXdotool({"mousemove", std::to_string(screen.fDesktopX(378)), y}));
-  ASSERT_TRUE(fXdotool({"mousedown", "1"}));
-  ASSERT_TRUE(fXdotool({"mousemove", std::to_string(screen.fDesktopX(450)), y}));
-  ASSERT_TRUE(fXdotool({"mousemove", std::to_string(screen.fDesktopX(512)), y}));
-  ASSERT_TRUE(fXdotool({"mouseup", "1"}));
+  ASSERT_TRUE(fButtonDownAt(window, 378, 650));
+  EXPECT_TRUE(host->fWaitForOutput("event 3 7\n", 10000)) << host->fOutput();
+  ASSERT_TRUE(fMoveTo(window, 450, 650));
+  ASSERT_TRUE(fMoveTo(window, 512, 650));
+  ASSERT_TRUE(fButtonUp(1));
   EXPECT_TRUE(host->fWaitForOutput("event 3 8\n", 10000)) << host->fOutput();
   EXPECT_NE(host->fOutput().find("value 500\n"), std::string::npos) << host->fOutput();
 

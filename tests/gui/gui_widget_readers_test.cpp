@@ -7,6 +7,7 @@
 #include "engine/gui/gui_linebox.h"
 #include "engine/gui/gui_listbox.h"
 #include "engine/gui/gui_panels.h"
+#include "engine/gui/gui_progress.h"
 #include "support/gui_fixture.h"
 
 namespace ZAN::test {
@@ -128,6 +129,24 @@ TEST_F(GuiWidgetReaders, ListBoxReadsItsRowsAndSettings) {
   EXPECT_EQ(fLoad(std::string("<LISTBOX ") + names + "ROW_TEXTURE=\"line.png\" DRAW_COUNT=\"0\"/>"),
             "0 #0 at 0 0 pivot 0 0\n  14 #14 at 0 0 pivot 0 0\n");
   EXPECT_EQ(fWidget<ZC_GUI_LISTBOX>(14)->fGetShownRows(), 99999);
+}
+
+TEST_F(GuiWidgetReaders, ProgressBarsReadTheirFilledRecord) {
+  EXPECT_EQ(fLoad("<PROGRESS_BAR ID=\"5\" TEXTURE=\"line.png\"><SCRIPTS><S EVENT=\"filled\">onFull</S></SCRIPTS>"
+                  "</PROGRESS_BAR>"
+                  "<ANIMATION_BAR ID=\"6\" TEXTURE=\"line.png\" COLUMNS=\"2\" ROWS=\"1\"/>"
+                  "<animation_bar ID=\"7\" TEXTURE=\"line.png\" COLUMNS=\"2\" ROWS=\"\" FRAMES=\"4\">"
+                  "<SIZE>30 12</SIZE></animation_bar>"),
+            "0 #0 at 0 0 pivot 0 0\n"
+            "  5 #5 at 0 0 pivot 0 0\n"
+            "  0 #7 at 0 0 pivot 15 6\n");
+  EXPECT_EQ(fWidget<ZC_GUI_PROGRESS_BAR>(5)->fGetCompletionCallback()->name, "onFull");
+  EXPECT_EQ(fWidget<ZC_GUI_ANIMATION_BAR>(7)->fGetSize(), ZS_VECTOR2(30, 12));
+  // The animation bar holds its texture for its life; the progress bar's goes back.
+  gui->fLoadResources();
+  EXPECT_EQ(fReferences("line.png"), 2);
+  gui->fReleaseResources();
+  EXPECT_EQ(fReferences("line.png"), 1);
 }
 
 }  // namespace
