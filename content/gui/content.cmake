@@ -1,4 +1,4 @@
-# The GUI's fonts and widget art: two bitmap fonts over every character of
+# The GUI's fonts and widget art: three bitmap fonts over every character of
 # the string table, with their list; the window button (five frames: normal,
 # hover, pressed, latched, disabled), the round two-state button (up, down),
 # the page dots (shown page, other pages) and the star (earned, to earn).
@@ -10,6 +10,7 @@ set(gui "data/share/image/gui")
 set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1_letters.txt)
 
 nonogram_content_font(GROUP ${fonts} NAME small SIZE 20 CHARS ${characters})
+nonogram_content_font(GROUP ${fonts} NAME tiny SIZE 15 CHARS ${characters})
 nonogram_content_font(GROUP ${fonts} NAME large SIZE 36 CHARS ${characters})
 nonogram_content_copy(GROUP ${fonts} SOURCE ${part}/fonts.xml)
 

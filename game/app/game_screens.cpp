@@ -8,6 +8,8 @@
 #include "game/app/game.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
+#include "game/app/player_list.h"
+#include "game/screens/window_level.h"
 
 namespace game {
 
@@ -82,11 +84,16 @@ void gGame::fOpenPacks() {
   fWindows().fOpenWindow("Packs", true);
 }
 
-// The level browser, once it exists, is shown the pack here.
-void gGame::fOpenLevels(int32_t, bool immediate) {
+// The level browser shows the current player's record of the pack (none
+// without a current player: its tiles then take no click).
+void gGame::fOpenLevels(int32_t packId, bool immediate) {
   fOpenMenuFrame();
   fWindows().fOpenWindow("Level_Title", immediate);
-  fWindows().fOpenWindow("Levels", immediate);
+  if (auto* levels = dynamic_cast<GG_WINDOW_LEVEL*>(fWindows().fOpenWindow("Levels", immediate))) {
+    const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
+    levels->fShowPack(player ? player->fFindPack(packId) : nullptr);
+    fSelectPack(packId);
+  }
 }
 
 void gGame::fOpenTrophies() {

@@ -13,11 +13,16 @@
 #include "game/puzzle/window_tolmen.h"
 #include "game/screens/localize.h"
 #include "game/screens/window_confirm_ex.h"
+#include "game/screens/window_help.h"
+#include "game/screens/window_level.h"
 #include "game/screens/window_options.h"
+#include "game/screens/window_pack.h"
+#include "game/screens/window_pack_menu.h"
 #include "game/screens/window_players.h"
 #include "game/screens/window_shop.h"
 #include "game/screens/window_title.h"
 #include "game/screens/window_title_top.h"
+#include "game/screens/window_trophy.h"
 #include "game/screens/window_trophy_get.h"
 
 namespace game {
@@ -34,16 +39,16 @@ const ZS_WINDOW_CLASS WINDOW_CLASSES[] = {
     {"GG_WINDOW_TITLE_TOP", &fMake<GG_WINDOW_TITLE_TOP>},
     {"GG_WINDOW_TITLE", &fMake<GG_WINDOW_TITLE>},
     {"GG_WINDOW_OPTIONS", &fMake<GG_WINDOW_OPTIONS>},
-    {"GG_WINDOW_PACK", nullptr},
-    {"GG_WINDOW_PACK_MENU", nullptr},
+    {"GG_WINDOW_PACK", &fMake<GG_WINDOW_PACK>},
+    {"GG_WINDOW_PACK_MENU", &fMake<GG_WINDOW_PACK_MENU>},
     {"GG_WINDOW_PLAYERS", &fMake<GG_WINDOW_PLAYERS>},
     {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
     {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
-    {"GG_WINDOW_LEVEL", nullptr},
+    {"GG_WINDOW_LEVEL", &fMake<GG_WINDOW_LEVEL>},
     {"GG_WINDOW_GAME_MENU", &fMake<GG_WINDOW_GAME_MENU>},
     {"GG_WINDOW_CONFIRM_EX", &fMake<GG_WINDOW_CONFIRM_EX>},
-    {"GG_WINDOW_HELP", nullptr},
-    {"GG_WINDOW_TROPHY", nullptr},
+    {"GG_WINDOW_HELP", &fMake<GG_WINDOW_HELP>},
+    {"GG_WINDOW_TROPHY", &fMake<GG_WINDOW_TROPHY>},
     {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
     {"GG_WINDOW_FINISH", &fMake<GG_WINDOW_FINISH>},
     {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},

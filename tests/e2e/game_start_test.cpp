@@ -233,8 +233,12 @@ TEST_F(GameStartTitle, PlayMakesTheNamedProfileAndTheNextStartGreetsIt) {
       [&] {
         fClickFresh(window, kEntryX, kEntryY);
         fPressKeys(window, typing);
-        return fClickFresh(window, kOkX, kOkY) && fGrabScreen(now) &&
-               fLogicalPixel(now, window, kBackdropX, kBackdropY) == kMenuBackdropColor;
+        // The fade to the menus takes a while: a round made before it ends
+        // would click the packs screen.
+        return fClickFresh(window, kOkX, kOkY) &&
+               fWaitUntil([&] { return fGrabScreen(now) &&
+                                       fLogicalPixel(now, window, kBackdropX, kBackdropY) == kMenuBackdropColor; },
+                          kWindowBoundMs / 6, 100);
       },
       kWindowBoundMs, 500));
   fScreenshot(fScreenshotPath("game_after_play.png"), now);
