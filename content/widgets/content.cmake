@@ -5,7 +5,9 @@
 # frame, the list's selection and row bands, the slider's track (empty half,
 # full half) and runner, the progress texture (empty track, fill) and the
 # animation bar's sheet of eight cells, four to a row, and the text box's
-# background. latin1_letters.txt is the extra character list of the GUI's
+# background, and the sliders' strips of 12 and 13 frames of 24 x 24 (start,
+# end and thumb buttons idle, under the pointer and pressed; start cap,
+# track band, end cap; for 13 the fill band). latin1_letters.txt is the extra character list of the GUI's
 # fonts (content/gui), so that names typed in a line box can be drawn.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
@@ -40,3 +42,16 @@ nonogram_content_image(GROUP ${gui} NAME progress.png SVG ${part}/progress.svg.i
 nonogram_content_image(GROUP ${gui} NAME animation_bar.png SVG ${part}/animation_bar.svg.in WIDTH 48 HEIGHT 48
   COLUMNS 4 FRAMES "Y=40,H=0" "Y=35,H=5" "Y=30,H=10" "Y=25,H=15" "Y=19,H=21" "Y=14,H=26" "Y=9,H=31" "Y=4,H=36")
 nonogram_content_image(GROUP ${gui} NAME text_box.png SVG ${part}/text_box.svg WIDTH 240 HEIGHT 40)
+nonogram_content_image(GROUP ${gui} NAME slider12.png SVG ${part}/slider_strip.svg.in WIDTH 24 HEIGHT 24
+  COLUMNS 12 FRAMES
+  "BUTTON=1,FACE=#f6f4ee,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=1,FACE=#f6f4ee,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=1,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=1,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=0,BAND=1,BAND_FACE=#f6f4ee" "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=1,BAND=0,BAND_FACE=#f6f4ee")
+nonogram_content_image(GROUP ${gui} NAME slider13.png SVG ${part}/slider_strip.svg.in WIDTH 24 HEIGHT 24
+  COLUMNS 13 FRAMES
+  "BUTTON=1,FACE=#f6f4ee,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=1,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=1,FACE=#f6f4ee,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=0,RIGHT=1,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=1,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#ffffff,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=1,FACE=#dcd8cc,LEFT=0,RIGHT=0,CAP=0,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=1,BAND=0,BAND_FACE=#f6f4ee" "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=0,BAND=1,BAND_FACE=#f6f4ee" "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=1,BAND=0,BAND_FACE=#f6f4ee"
+  "BUTTON=0,FACE=#f6f4ee,LEFT=0,RIGHT=0,CAP=0,BAND=1,BAND_FACE=#e9b949")

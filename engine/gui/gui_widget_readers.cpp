@@ -10,6 +10,7 @@
 #include "engine/gui/gui_listbox.h"
 #include "engine/gui/gui_panels.h"
 #include "engine/gui/gui_progress.h"
+#include "engine/gui/gui_slider_readers.h"
 #include "engine/gui/gui_textures.h"
 #include "engine/gui/gui_simple_slider.h"
 #include "engine/math/value_text.h"
@@ -185,6 +186,7 @@ void fAddWidgetGuiReaders(ZT_GUI_READER_TABLE& readers) {
   readers["LISTBOX"] = fReadListBox;
   readers["PROGRESS_BAR"] = fReadProgressBar;
   readers["ANIMATION_BAR"] = fReadAnimationBar;
+  fAddSliderGuiReaders(readers);
 }
 
 }  // namespace ZAN

@@ -153,7 +153,8 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   ZAN::ZC_EFFECT_LIST effects;
   GG_PROCESS grid{this};
   GG_AMBIENT ambient;
-  GG_CONTROL_PANEL controls;
+  GG_CONTROL_PANEL controls{this, [](GG_GAMEPLAY* level) { level->fUseHint(); }, this,
+                            [](GG_GAMEPLAY* level) { level->fCancelSelection(); }};
   std::vector<GG_ELEMENT*> selection;
   ZAN::ZC_BITMAP_FONT* selectionFont = nullptr;
   ZAN::G_SPRITE background;

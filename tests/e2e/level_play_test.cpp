@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
 // The opened filled cell's face and the cross on an opened blank cell.
 const uint32_t kFilledColor = 0x2A9D8F;
-const uint32_t kClearColor = 0x444444;
 
 // Where the host's level sits, from its "level" line.
 struct ZS_PLACED_GRID {
@@ -91,11 +90,13 @@ TEST_F(LevelPlay, FirstLevelIsWonWithFillDragsAndACrossAndSavesThreeStars) {
   ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(1)));
   ASSERT_TRUE(fMoveTo(window, grid.fCentreX(4), grid.fCentreY(1)));
   const ZS_IMAGE dragging = fShoot("level_win_mid_drag.png");
-  // Every cell of the line shows the fill mark; the row below is untouched.
+  // Every cell of the line shows the fill mark; the row below is untouched:
+  // closed cells show the border tile, alike away from the pointer's bands.
+  const uint32_t closed = fLogicalPixel(dragging, window, grid.fCentreX(0), grid.fCentreY(2));
   for (int col = 0; col < 4; ++col) {
-    EXPECT_NE(fLogicalPixel(dragging, window, grid.fCentreX(col), grid.fCentreY(1)), kClearColor) << col;
+    EXPECT_NE(fLogicalPixel(dragging, window, grid.fCentreX(col), grid.fCentreY(1)), closed) << col;
   }
-  EXPECT_EQ(fLogicalPixel(dragging, window, grid.fCentreX(0), grid.fCentreY(2)), kClearColor);
+  EXPECT_EQ(fLogicalPixel(dragging, window, grid.fCentreX(1), grid.fCentreY(3)), closed);
   ASSERT_TRUE(fButtonUp());
   ASSERT_TRUE(host->fWaitForOutput("opened 5")) << host->fOutput();
 
@@ -112,7 +113,7 @@ TEST_F(LevelPlay, FirstLevelIsWonWithFillDragsAndACrossAndSavesThreeStars) {
       [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, grid.fCentreX(0), grid.fCentreY(2)) == kFilledColor; },
       revealed));
   const uint32_t crossed = fLogicalPixel(revealed, window, grid.fCentreX(0), grid.fCentreY(0));
-  EXPECT_NE(crossed, kClearColor);
+  EXPECT_NE(crossed, closed);
   EXPECT_NE(crossed, kFilledColor);
 
   fDrag(1, 4, 2, 4, 2);
@@ -145,7 +146,12 @@ TEST_F(LevelPlay, SecondLevelIsLostByFillingTheTopRowAndYesRestartsIt) {
   ZS_IMAGE fresh;
   EXPECT_TRUE(fShootUntil(
       fScreenshotPath("level_loss_restarted.png"),
-      [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(0)) == kClearColor; },
+      // The rightly and the wrongly filled cell of the row both closed again
+      // (the row's band stays on them while the pointer is off the grid).
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(0)) ==
+               fLogicalPixel(shot, window, grid.fCentreX(1), grid.fCentreY(0));
+      },
       fresh));
   host->fEnd();
 }

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/objects/font_list.h"
 #include "game/app/game_services.h"
 #include "game/puzzle/clue_panel.h"
+#include "game/puzzle/digit_font.h"
+#include "game/puzzle/quad_bounds.h"
 #include "support/drawables_fixture.h"
 
 namespace game::test {
@@ -18,18 +19,6 @@ namespace {
 
 constexpr uint32_t kInk = 0xff102030u;
 constexpr uint32_t kPale = 0xff808080u;
-
-// Digits 0..9 side by side on a 128 x 16 page, 8 x 10 each, so a glyph's
-// quad is centred on the point the panel prints it at.
-std::string fDigitFont() {
-  std::string chars;
-  for (int digit = 0; digit <= 10; ++digit) {
-    const int code = digit == 10 ? '?' : '0' + digit;
-    chars += "<char id=\"" + std::to_string(code) + "\" x=\"" + std::to_string(digit * 10) +
-             "\" y=\"0\" width=\"8\" height=\"10\" xoffset=\"0\" yoffset=\"0\" xadvance=\"8\"/>";
-  }
-  return "<font><common lineHeight=\"10\" scaleW=\"128\" scaleH=\"16\"/><chars>" + chars + "</chars></font>";
-}
 
 // One printed number: its digit and the centre of its quad.
 struct ZS_NUMBER {
@@ -65,10 +54,7 @@ class CluePanelDraw : public ZAN::test::ZC_DRAWABLES_TEST {
     fWriteImage("digits.png", 128, 16);
     fWriteImage("cross.png", 60, 10);
     fMount();
-    pugi::xml_document list;
-    list.load_string(R"(<fonts><font name="clue" texture="digits.png" xml="digits.xml"/></fonts>)");
-    ASSERT_TRUE(fGetFontList()->fReadXml(list.first_child()));
-    ASSERT_NE(fGetFontList()->fFind("clue"), nullptr);
+    fListDigitFont("clue");
   }
   void TearDown() override {
     fDestroyGameGlobals();
@@ -90,18 +76,8 @@ class CluePanelDraw : public ZAN::test::ZC_DRAWABLES_TEST {
   // The numbers drawn since the last call, in drawing order.
   std::vector<ZS_NUMBER> fNumbers() {
     std::vector<ZS_NUMBER> numbers;
-    const auto quads = fDrawnQuads();
-    for (size_t q = 0; q + 3 < quads.size(); q += 4) {
-      float left = quads[q].x, right = quads[q].x, top = quads[q].y, bottom = quads[q].y, u = quads[q].u;
-      for (size_t k = q; k < q + 4; ++k) {
-        left = std::min(left, quads[k].x);
-        right = std::max(right, quads[k].x);
-        top = std::min(top, quads[k].y);
-        bottom = std::max(bottom, quads[k].y);
-        u = std::min(u, quads[k].u);
-      }
-      numbers.push_back({static_cast<int>(u * 128.0f / 10.0f + 0.5f), (left + right) / 2, (top + bottom) / 2,
-                         quads[q].color.fToArgb()});
+    for (const ZS_QUAD& quad : fQuads(fDrawnQuads())) {
+      numbers.push_back({static_cast<int>(quad.u * 128.0f / 10.0f + 0.5f), quad.x, quad.y, quad.color});
     }
     return numbers;
   }
@@ -155,15 +131,10 @@ TEST_F(CluePanelDraw, ACrossedClueStartsOneCrossOutAndTurnsPaleTheFrameAfter) {
 
   // The strike plays over the crossed number: its sheet is 60 px wide, six frames.
   panel.fDrawCrossOuts();
-  const auto strike = fDrawnQuads();
-  ASSERT_EQ(strike.size(), 4u);
-  float left = strike[0].x, right = strike[0].x;
-  for (const auto& vertex : strike) {
-    left = std::min(left, vertex.x);
-    right = std::max(right, vertex.x);
-  }
-  EXPECT_FLOAT_EQ(right - left, 10.0f);
-  EXPECT_FLOAT_EQ((left + right) / 2, 275.0f);
+  const auto strike = fQuads(fDrawnQuads());
+  ASSERT_EQ(strike.size(), 1u);
+  EXPECT_FLOAT_EQ(strike[0].width, 10.0f);
+  EXPECT_FLOAT_EQ(strike[0].x, 275.0f);
 
   GG_CLUE_LINES next = fLines({{2}});
   panel.fSetClues(&next);
