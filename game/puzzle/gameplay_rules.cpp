@@ -27,9 +27,6 @@ void fStubRestartAnswer(void* scene, bool yes) { static_cast<GG_GAMEPLAY*>(scene
 void fStubNoHealthAnswer(void* scene, bool yes) { static_cast<GG_GAMEPLAY*>(scene)->fOnNoHealthAnswer(yes); }
 void fStubReturnToLevels(void* scene) { static_cast<GG_GAMEPLAY*>(scene)->fReturnToLevels(); }
 
-// 3 stars without an error, 2 with one, 1 with more.
-int32_t fStarsFor(int32_t errors) { return errors == 0 ? 3 : errors == 1 ? 2 : 1; }
-
 }  // namespace
 
 void GG_GAMEPLAY::fOnCorrectClaim(GG_ELEMENT* cell) {

@@ -16,4 +16,7 @@ struct GG_LEVEL_RESULT {
   int32_t currencyEarned = 0;
 };
 
+// 3 stars without an error, 2 with one, 1 with more.
+inline int32_t fStarsFor(int32_t errors) { return errors == 0 ? 3 : errors == 1 ? 2 : 1; }
+
 }  // namespace game

@@ -8,6 +8,9 @@
 #include "engine/windows/window_simple.h"
 #include "game/app/game_services.h"
 #include "game/puzzle/window_finish.h"
+#include "game/puzzle/window_game_menu.h"
+#include "game/puzzle/window_health.h"
+#include "game/puzzle/window_tolmen.h"
 #include "game/screens/localize.h"
 #include "game/screens/window_confirm_ex.h"
 #include "game/screens/window_help.h"
@@ -42,16 +45,16 @@ const ZS_WINDOW_CLASS WINDOW_CLASSES[] = {
     {"G_WINDOW_CONFIRM", &fMake<ZAN::G_WINDOW_CONFIRM>},
     {"G_WINDOW_EDITBOX", &fMake<ZAN::G_WINDOW_EDITBOX>},
     {"GG_WINDOW_LEVEL", &fMake<GG_WINDOW_LEVEL>},
-    {"GG_WINDOW_GAME_MENU", nullptr},
+    {"GG_WINDOW_GAME_MENU", &fMake<GG_WINDOW_GAME_MENU>},
     {"GG_WINDOW_CONFIRM_EX", &fMake<GG_WINDOW_CONFIRM_EX>},
     {"GG_WINDOW_HELP", &fMake<GG_WINDOW_HELP>},
     {"GG_WINDOW_TROPHY", &fMake<GG_WINDOW_TROPHY>},
     {"G_WINDOW_SIMPLE", &fMake<ZAN::G_WINDOW_SIMPLE>},
     {"GG_WINDOW_FINISH", &fMake<GG_WINDOW_FINISH>},
     {"GG_WINDOW_TROPHY_GET", &fMake<GG_WINDOW_TROPHY_GET>},
-    {"GG_WINDOW_TOLMEN", nullptr},
+    {"GG_WINDOW_TOLMEN", &fMake<GG_WINDOW_TOLMEN>},
     {"GG_WINDOW_SHOP", &fMake<GG_WINDOW_SHOP>},
-    {"GG_WINDOW_HEALTH", nullptr},
+    {"GG_WINDOW_HEALTH", &fMake<GG_WINDOW_HEALTH>},
 };
 
 }  // namespace

@@ -142,6 +142,9 @@ TEST(ContentCatalogues, EveryDesktopTrophyCanBeWonAndIsDescribed) {
   ASSERT_EQ(repository.fMount(kOther, tree.password().c_str()), ZAN::RC_OK);
   game::gTrophyList trophies;
   ASSERT_TRUE(trophies.fLoad(std::string(kOther) + " trophies.xml"));
+  // The repository keeps released documents until a collect; give them back
+  // before it goes.
+  repository.fCollect();
   ZAN::zcAPP_REPOSITORY = nullptr;
 
   const std::set<std::string> desktop = {"tr_pack_1",      "tr_pack_2",      "tr_pack_3",          "tr_stars_1",

@@ -89,7 +89,6 @@ TEST_F(WindowFactoryTest, RefusedFilesMakeNoWindow) {
       "<window _type=\"GG_WINDOW_NONE\" _name=\"W\"/>",
       "<window _name=\"W\"/>",
       "<window _type=\"G_WINDOW_SIMPLE\"/>",
-      "<window _type=\"GG_WINDOW_HEALTH\" _name=\"W\"/>",  // a row whose class is still missing
   };
   for (const char* file : files) EXPECT_EQ(fMake(file), nullptr) << file;
 }
