@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/key_codes.h"
 #include "engine/gui/gui_fonts.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/gui_textures.h"
@@ -13,11 +14,6 @@ namespace ZAN {
 namespace {
 
 constexpr int FONT_BUFFER = 600;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_TAB = 9;
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr int KEY_DELETE = 46;
 constexpr int ALIGN_LEFT = 3;
 constexpr int ALIGN_CENTRE = 4;
 constexpr int ALIGN_RIGHT = 5;

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "engine/platform/key_codes.h"
 #include "engine/gui/gui_fonts.h"
 #include "engine/gui/gui_input.h"
 #include "engine/gui/gui_textures.h"
@@ -13,8 +14,6 @@ namespace ZAN {
 namespace {
 
 constexpr int FONT_BUFFER = 600;
-constexpr int KEY_UP = 38;
-constexpr int KEY_DOWN = 40;
 constexpr int ALL_ROWS = 99999;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/key_codes.h"
 #include "engine/SERVICE/callback.h"
 #include "engine/gui/gui_input.h"
 #include "engine/platform/timer.h"
@@ -13,10 +14,6 @@ namespace ZAN {
 namespace {
 
 constexpr int FONT_BUFFER = 600;
-constexpr int KEY_BACKSPACE = 8;
-constexpr int KEY_LEFT = 37;
-constexpr int KEY_RIGHT = 39;
-constexpr int KEY_DELETE = 46;
 constexpr float BLINK_PERIOD = 1.0f;
 
 }  // namespace
