@@ -40,7 +40,9 @@ bool fDismissMessageBox(const std::string& title, int timeoutMs) {
   while (!end.fPassed()) {
     ZS_X_WINDOW still;
     if (!fFindWindow(title, still)) return true;
-    fXdotool({"windowfocus", still.id});
+    // A key pressed while the box is already going would reach the window
+    // under it (and skip what that shows): only a focused box gets one.
+    if (!fXdotool({"windowfocus", still.id})) continue;
     fXdotool({"key", "Return"});
     if (fWaitForNoWindow(title, 300)) return true;
   }

@@ -238,4 +238,13 @@ bool ZC_PROGRAM::fWaitForOutput(const std::string& text, int timeoutMs) {
   return found;
 }
 
+long fPeakResidentKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
 }  // namespace ZAN::test

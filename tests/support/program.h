@@ -38,6 +38,11 @@ bool fAwaitEnd(pid_t pid, int timeoutMs);
 // status, 128 + the signal when a signal ended it, -1 when it still runs.
 int fWaitForChild(pid_t pid, int timeoutMs);
 
+// The peak resident memory of a running process in kB (VmHWM of
+// /proc/<pid>/status), -1 when it cannot be read. Read it before the
+// process exits: the figure goes with the process.
+long fPeakResidentKb(pid_t pid);
+
 // How long a started program may live before its watchdog ends it.
 inline constexpr int kProgramBoundMs = 120000;
 

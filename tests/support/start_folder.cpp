@@ -106,4 +106,12 @@ bool fPack(const ZC_START_FOLDER& start, const std::string& archive, const std::
   return fRunProgram(arguments) == 0;
 }
 
+bool fUnzipEntry(const std::string& archive, const std::string& password, const std::string& entry,
+                 std::string& bytes) {
+  std::vector<std::string> arguments = {"unzip", "-p"};
+  if (!password.empty()) arguments.insert(arguments.end(), {"-P", password});
+  arguments.insert(arguments.end(), {archive, entry});
+  return fRunProgram(arguments, &bytes) == 0 && !bytes.empty();
+}
+
 }  // namespace ZAN::test

@@ -57,4 +57,9 @@ ZS_MIXED_ARCHIVE fMakeMixedArchive(const ZC_START_FOLDER& start, const std::stri
 bool fPack(const ZC_START_FOLDER& start, const std::string& archive, const std::string& password,
            const std::vector<std::string>& files);
 
+// The bytes of one entry of an archive (Info-ZIP unzip, with the password
+// when not empty); false when it cannot be read.
+bool fUnzipEntry(const std::string& archive, const std::string& password, const std::string& entry,
+                 std::string& bytes);
+
 }  // namespace ZAN::test

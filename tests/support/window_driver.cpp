@@ -80,4 +80,27 @@ uint32_t fLogicalPixel(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int x, i
   return shot.fPixel(screen.fDesktopX(x), screen.fDesktopY(y));
 }
 
+int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const ZS_LOGICAL_BOX& box, uint32_t color,
+             int tolerance) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return shot.fCount(screen.fDesktopX(box.left), screen.fDesktopY(box.top), screen.fDesktopX(box.right),
+                     screen.fDesktopY(box.bottom), color, tolerance);
+}
+
+bool fClickUntil(const ZS_X_WINDOW& window, int x, int y, const std::string& path,
+                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (!fMoveTo(window, x + 4, y + 4) || !fClickAt(window, x, y, button)) return false;
+    bool heldBefore = false;
+    const auto settled = [&](const ZS_IMAGE& image) {
+      const bool held = shown(image);
+      const bool twice = held && heldBefore;
+      heldBefore = held;
+      return twice;
+    };
+    if (fShootUntil(path, settled, shot, kWindowBoundMs / 4)) return true;
+  }
+  return false;
+}
+
 }  // namespace ZAN::test

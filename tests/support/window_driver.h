@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,5 +55,25 @@ bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys)
 // The colour (0xRRGGBB) a screenshot shows at the logical pixel of the
 // window's screen.
 uint32_t fLogicalPixel(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int x, int y);
+
+// A box of the logical screen: [left, right) x [top, bottom).
+struct ZS_LOGICAL_BOX {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+// The desktop pixels of the logical box that show the colour, within the
+// tolerance per channel (the scaling blends the edges of what is drawn).
+int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const ZS_LOGICAL_BOX& box, uint32_t color,
+             int tolerance = 8);
+// A click as a player makes it, the pointer arriving from beside the point,
+// then screenshots (the last kept at the path) until two in a row show the
+// condition, so that a window passing through is not taken for one at rest.
+// A click while a window still slides in is not taken, so one that changes
+// nothing for a while is made again, a few times. The last screenshot is in
+// `shot`; false when the condition never held.
+bool fClickUntil(const ZS_X_WINDOW& window, int x, int y, const std::string& path,
+                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button = 1);
 
 }  // namespace ZAN::test
