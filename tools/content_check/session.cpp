@@ -5,7 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/game.h"
@@ -27,7 +26,7 @@
 #include "game/app/start_fault.h"
 #include "game/app/trophy_list.h"
 #include "game/app/game_config.h"
-#include "support/recording_device.h"
+#include "support/recording_services.h"
 #include "tools/content_check/report.h"
 
 namespace tools {
@@ -42,32 +41,7 @@ const ZAN::ZS_POINT kDesktop{1280, 1024};
 
 std::vector<std::string> gBoxes;
 
-bool createWindow(const std::string&, ZAN::ZS_POINT, ZAN::ZS_POINT* desktopSize) {
-  *desktopSize = kDesktop;
-  return true;
-}
-
 void keepMessageBox(const char* caption, const char* text) { gBoxes.push_back(std::string(caption) + ": " + text); }
-
-bool createRenderer(ZAN::ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
-  auto device = std::make_unique<ZAN::ZC_RECORDING_DEVICE>();
-  device->desktopSize = kDesktop;
-  device->recordData = false;
-  ZAN::zcAPP_RENDERER = new ZAN::ZC_RENDERER(std::move(device));
-  static int window = 0;
-  if (ZAN::zcAPP_RENDERER->fInit(&window, 0.1f, 0.0f) != ZAN::RC_OK) return false;
-  ZAN::zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
-  return true;
-}
-
-void setRendererMode(int width, int height, bool fullscreen, bool useDesktopResolution) {
-  if (ZAN::zcAPP_RENDERER) ZAN::zcAPP_RENDERER->fSetVideoMode(width, height, fullscreen, useDesktopResolution);
-}
-
-void deleteRenderer() {
-  delete ZAN::zcAPP_RENDERER;
-  ZAN::zcAPP_RENDERER = nullptr;
-}
 
 ALCdevice* openLoopbackDevice() {
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
@@ -100,6 +74,16 @@ void reportStartFault(Report& report, const char* failed) {
 }
 
 ZAN::G_WINDOW_MANAGER& windows() { return *game::fGetWindowManager(); }
+
+// Frames of a fixed step, as the draw slot gets them.
+void frames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    ZAN::zcFRAME_DELTA.store(kFrameSeconds);
+    ZAN::zcAPP_RENDERER->fBeginFrame();
+    ZAN::fFire(ZAN::zcON_DRAW);
+    ZAN::zcAPP_RENDERER->fEndFrame();
+  }
+}
 
 // The "_name" of every file of the edition's window list, in list order.
 std::vector<std::string> listedWindows() {
@@ -134,6 +118,25 @@ void giveProgress(game::gGame& theGame) {
   }
 }
 
+// Each trophy's pop-up, one after the other, as winning it shows it.
+void showTrophyPopups(game::gGame& theGame) {
+  const std::string file = game::fGetEditionConfig().trophies;
+  const pugi::xml_document* list = ZAN::zcAPP_REPOSITORY->fGetXml(file);
+  if (!list) return;
+  theGame.fSetTrophyPopupDelay(0.0f);
+  for (pugi::xml_node element : list->document_element().children()) {
+    game::gTrophy* trophy = game::fGetTrophyList()->fFindTrophy(element.attribute("name").value());
+    if (!trophy) continue;
+    const ZAN::ZC_MISS_ASKER asker(file);
+    theGame.fAwardTrophy(trophy);
+    for (int frame = 0; frame < 30 && !windows().fIsOpen("Trophy_Get"); ++frame) frames(1);
+    frames(10);
+    windows().fCloseAll();
+    frames(5);
+  }
+  ZAN::zcAPP_REPOSITORY->fReleaseXml(list);
+}
+
 }  // namespace
 
 const std::vector<std::string>& shownBoxes() { return gBoxes; }
@@ -144,15 +147,8 @@ Session::Session(const std::string& resourcesFolder) {
   char pattern[] = "/tmp/content-check-XXXXXX";
   if (const char* made = mkdtemp(pattern)) userFolder = made;
   setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
-  ZAN::ZS_APP_SERVICES services = ZAN::fEngineServices();
-  services.fCreateWindow = &createWindow;
+  ZAN::ZS_APP_SERVICES services = ZAN::test::fRecordingServices(&kDesktop);
   services.fMessageBox = &keepMessageBox;
-  services.fSetWindowMode = nullptr;
-  services.fPumpMessages = nullptr;
-  services.fDeleteWindow = nullptr;
-  services.fCreateRenderer = &createRenderer;
-  services.fSetRendererMode = &setRendererMode;
-  services.fDeleteRenderer = &deleteRenderer;
   services.fCreateSoundManager = &createSoundManager;
   previous = ZAN::fSetAppServices(services);
 }
@@ -186,14 +182,7 @@ bool Session::start(Report& report) {
   return true;
 }
 
-void Session::frames(int count) {
-  for (int frame = 0; frame < count; ++frame) {
-    ZAN::zcFRAME_DELTA.store(kFrameSeconds);
-    ZAN::zcAPP_RENDERER->fBeginFrame();
-    ZAN::fFire(ZAN::zcON_DRAW);
-    ZAN::zcAPP_RENDERER->fEndFrame();
-  }
-}
+void Session::frames(int count) { tools::frames(count); }
 
 void Session::drive() {
   game::gGame& theGame = *game::fGetGGame();
@@ -222,6 +211,7 @@ void Session::drive() {
   frames(30);
   windows().fCloseAll();
   frames(10);
+  showTrophyPopups(theGame);
 
   for (int32_t packId = 0; packId < theGame.fGetPacks().fGetCount(); ++packId) {
     const game::GG_PACK_INFO* pack = theGame.fFindPack(packId);
