@@ -23,6 +23,8 @@ namespace {
 const char* const kPacksFile = "data/share/main/other packs_description.xml";
 const char* const kEffectsFile = "data/share/main/GameProcess effects.xml";
 const char* const kLevelGridWindow = "Levels";
+// Tile n shows pack n.
+const char* const kPackGridWindow = "Packs";
 const int kScreenWidth = 1024;
 const int kScreenHeight = 768;
 
@@ -95,9 +97,9 @@ void checkLevel(const std::string& resource, const std::string& namedBy, const s
     report.fault(resource, std::string("not one solution: ") + verdictText(verdict), namedBy);
 }
 
-// The tiles of the one level grid every pack's levels are shown in.
-int levelTiles(const Tree& tree, std::string& gridFile) {
-  const pugi::xml_document* window = tree.xml(tree.windowFile(kLevelGridWindow));
+// The tiles of a browser's grid: the item children of its grid file.
+int gridTiles(const Tree& tree, const char* windowName, std::string& gridFile) {
+  const pugi::xml_document* window = tree.xml(tree.windowFile(windowName));
   if (!window) return -1;
   gridFile = window->document_element().child("gPages").attribute("file").value();
   const pugi::xml_document* grid = tree.xml(gridFile);
@@ -116,7 +118,9 @@ void checkLevels(const Tree& tree, Report& report) {
   const std::string playerFile = game::fGetEditionConfig().player;
   const std::string cellSize = cellArtSize(tree, report);
   std::string gridFile;
-  const int tiles = levelTiles(tree, gridFile);
+  const int tiles = gridTiles(tree, kLevelGridWindow, gridFile);
+  std::string packGridFile;
+  const int packTiles = gridTiles(tree, kPackGridWindow, packGridFile);
 
   // Pack ids as the file gives them: 0 .. N-1, each once.
   std::set<int> fileIds;
@@ -132,6 +136,9 @@ void checkLevels(const Tree& tree, Report& report) {
   for (int id = 0; id < static_cast<int>(fileIds.size()); ++id) {
     if (!fileIds.count(id)) report.fault(kPacksFile, "pack ids do not run 0.." + std::to_string(fileIds.size() - 1) + ": no " + std::to_string(id), kPacksFile);
   }
+
+  if (packTiles >= 0 && packTiles != packCount)
+    report.fault(packGridFile, std::to_string(packTiles) + " pack tiles for " + std::to_string(packCount) + " packs", kPacksFile);
 
   std::map<int32_t, std::string> levelIds;  // id -> first level file with it
   for (int32_t packId = 0; packId < packCount; ++packId) {

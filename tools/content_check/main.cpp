@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <map>
 
+#include "engine/SERVICE/game.h"
+#include "engine/resources/repository.h"
 #include "game/app/resource_list.h"
 #include "tools/content_check/lookup_recorder.h"
 #include "tools/content_check/report.h"
@@ -29,6 +31,14 @@ void warnUnread(const tools::Tree& tree, const std::set<std::pair<std::string, s
     if (reads.count({entry.group, entry.name}) || fromDisk.count(entry.group + "/" + entry.name)) continue;
     if (entry.name == "strings.xml" && entry.group.rfind("data/", 0) == 0) continue;
     report.warning(entry.resource(), "never read");
+    // Whatever reads it later must be able to open it (the documents the
+    // tree parsed did open).
+    if (tree.xml(entry.resource())) continue;
+    if (ZAN::zcAPP_REPOSITORY->fGetBytes(entry.resource())) {
+      ZAN::zcAPP_REPOSITORY->fReleaseBytes(entry.resource());
+    } else {
+      report.fault(entry.resource(), "does not open", entry.group);
+    }
   }
 }
 

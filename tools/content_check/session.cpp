@@ -26,6 +26,7 @@
 #include "game/app/start_fault.h"
 #include "game/app/trophy_list.h"
 #include "game/app/game_config.h"
+#include "game/puzzle/window_finish.h"
 #include "support/recording_services.h"
 #include "tools/content_check/report.h"
 
@@ -116,6 +117,20 @@ void giveProgress(game::gGame& theGame) {
       level->fRaiseStars(3 - position);
     }
   }
+}
+
+// The finish window over the running level, filled as a win fills it.
+void showResult(int32_t packId, int32_t levelId) {
+  auto* finish = dynamic_cast<game::GG_WINDOW_FINISH*>(windows().fOpenWindow("GP_Finish", true));
+  if (!finish) return;
+  game::GG_LEVEL_RESULT result;
+  result.packId = packId;
+  result.levelId = levelId;
+  result.elapsed = 42.0f;
+  result.errors = 1;
+  result.currencyEarned = 15;
+  finish->fFill(result);
+  frames(20);
 }
 
 // Each trophy's pop-up, one after the other, as winning it shows it.
@@ -220,7 +235,10 @@ void Session::drive() {
     for (int32_t position = 0; position < record->fGetLevelCount(); ++position) {
       const game::GG_LEVEL_PROGRESS* level = record->fGetLevelAt(position);
       const ZAN::ZC_MISS_ASKER asker(pack->fGetPath() + " " + level->fGetFile());
-      if (theGame.fStartLevel(level->fGetId(), packId)) frames(60);
+      if (theGame.fStartLevel(level->fGetId(), packId)) {
+        frames(60);
+        showResult(packId, level->fGetId());
+      }
       theGame.fUnloadLevel();
       windows().fCloseAll();
       frames(5);

@@ -132,7 +132,11 @@ void checkFormats(const Tree& tree, const std::vector<Table>& tables, Report& re
   for (const CodeFormat& format : kCodeFormats) expected[format.key] = {format.conversions, "the game"};
   for (const LabelFormat& format : kLabelFormats) {
     const std::string key = labelKey(tree, format.window, format.id);
-    if (!key.empty()) expected[key] = {format.conversions, tree.windowFile(format.window)};
+    if (key.empty()) {
+      report.fault(tree.windowFile(format.window), "no label " + std::to_string(format.id) + " with a TEXT", "the game");
+    } else {
+      expected[key] = {format.conversions, tree.windowFile(format.window)};
+    }
   }
   for (const Table& table : tables) {
     for (const auto& [key, text] : table.texts) {

@@ -1,6 +1,9 @@
 #include <set>
 #include <string>
 
+#include "engine/SERVICE/game.h"
+#include "engine/render/texture.h"
+#include "engine/resources/repository.h"
 #include "game/app/game_config.h"
 #include "game/screens/window_factory.h"
 #include "tools/content_check/report.h"
@@ -63,6 +66,30 @@ const char* const kMomentalGridWindows[] = {"Help"};
 // The sounds the level screen plays.
 const char* const kLevelSounds[] = {"fulltileclick", "emptytileclick", "errorclick", "levelshow", "levelwin", "levelloose"};
 
+// Art cut into equal frames side by side: the element, its image attribute
+// and the frame count.
+struct Strip {
+  const char* element;
+  const char* attribute;
+  int frames;
+};
+const Strip kStrips[] = {{"BUTTON5", "TEXTURE", 5}, {"CHECKBOX", "TEXTURE", 5}};
+// A page item's background: plain, newest, locked.
+const Strip kItemBackground = {"*", "background", 3};
+
+// Each strip of the document whose image width is no whole number of frames.
+void checkStrips(const std::string& file, const pugi::xml_document& document, const Strip& strip, Report& report) {
+  const std::string path = std::string("//") + strip.element + "[@" + strip.attribute + "]";
+  for (pugi::xpath_node node : document.select_nodes(path.c_str())) {
+    const std::string image = node.node().attribute(strip.attribute).value();
+    ZAN::ZS_TEXTURE* texture = ZAN::zcAPP_REPOSITORY->fGetTexture(image);
+    const int width = texture ? texture->size.x : 0;
+    ZAN::zcAPP_REPOSITORY->fReleaseTexture(texture);
+    if (width > 0 && width % strip.frames != 0)
+      report.fault(image, std::to_string(width) + " pixels wide, not " + std::to_string(strip.frames) + " equal frames", file);
+  }
+}
+
 bool isKnownType(const std::string& type) {
   for (const game::ZS_WINDOW_CLASS& entry : game::fGetWindowClasses()) {
     if (type == entry.type && entry.make) return true;
@@ -99,6 +126,7 @@ void checkGrid(const std::string& window, const std::string& file, bool momental
     report.fault(file, "missing or not well-formed", window);
     return;
   }
+  checkStrips(file, *grid, kItemBackground, report);
   const pugi::xml_node root = grid->document_element();
   const std::string turn = root.attribute("turn_type").value();
   if (momental && turn != "MOMENTAL") report.fault(file, "turn_type must be MOMENTAL: the window never updates its grid", window);
@@ -144,6 +172,7 @@ void checkWindows(const Tree& tree, Report& report) {
       if (name == modal && !root.attribute("_modal").as_bool())
         report.fault(file, "must be _modal: its keys fall through to the windows below", "the game");
     }
+    for (const Strip& strip : kStrips) checkStrips(file, *document, strip, report);
     for (pugi::xml_node item : root.child("sounds").children()) {
       const std::string sound = item.attribute("sound").value();
       if (!sound.empty() && !sounds.count(sound))
