@@ -28,10 +28,6 @@ const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
 const char* const kCaption = "Nonogram";
 const char* const kSaveFolder = "/user/Gridwork Games/Nonogram/";
 
-// A box of the logical screen: left, top, right, bottom.
-struct ZS_BOX {
-  int left, top, right, bottom;
-};
 // Colours as drawn: the menu bar, a button's face, the padlock of a closed
 // pack, the ribbon of the newest pack, the newest level's tile, a page dot,
 // the cream of the how-to-play card and of the questions' plate.
@@ -44,19 +40,19 @@ const uint32_t kDotColor = 0xFFFFFF;
 const uint32_t kCardColor = 0xFDFBF6;
 const uint32_t kPlateColor = 0xF8F4EA;
 const uint32_t kBlack = 0x000000;
-const ZS_BOX kBar = {0, 700, 1024, 768};
-const ZS_BOX kScreen = {0, 0, 1024, 768};
-const ZS_BOX kPlay = {452, 460, 572, 488};
-const ZS_BOX kPackOneLock = {480, 340, 544, 420};
-const ZS_BOX kPackZeroRibbon = {270, 160, 370, 190};
-const ZS_BOX kPlate = {400, 322, 600, 352};
-const ZS_BOX kYesButton = {360, 436, 420, 452};
-const ZS_BOX kOkButton = {472, 436, 552, 452};
-const ZS_BOX kLevelFour = {214, 400, 354, 526};
-const ZS_BOX kFirstDot = {496, 622, 512, 638};
-const ZS_BOX kSecondDot = {512, 622, 528, 638};
-const ZS_BOX kFirstTrophy = {160, 190, 290, 318};
-const ZS_BOX kCard = {160, 160, 860, 620};
+const ZS_LOGICAL_BOX kBar = {0, 700, 1024, 768};
+const ZS_LOGICAL_BOX kScreen = {0, 0, 1024, 768};
+const ZS_LOGICAL_BOX kPlay = {452, 460, 572, 488};
+const ZS_LOGICAL_BOX kPackOneLock = {480, 340, 544, 420};
+const ZS_LOGICAL_BOX kPackZeroRibbon = {270, 160, 370, 190};
+const ZS_LOGICAL_BOX kPlate = {400, 322, 600, 352};
+const ZS_LOGICAL_BOX kYesButton = {360, 436, 420, 452};
+const ZS_LOGICAL_BOX kOkButton = {472, 436, 552, 452};
+const ZS_LOGICAL_BOX kLevelFour = {214, 400, 354, 526};
+const ZS_LOGICAL_BOX kFirstDot = {496, 622, 512, 638};
+const ZS_LOGICAL_BOX kSecondDot = {512, 622, 528, 638};
+const ZS_LOGICAL_BOX kFirstTrophy = {160, 190, 290, 318};
+const ZS_LOGICAL_BOX kCard = {160, 160, 860, 620};
 // Controls: the title's Play, the bar's buttons, the questions' answers,
 // the pack tiles, the level arrows and tiles.
 const int kPlayX = 512, kPlayY = 474;
@@ -103,11 +99,7 @@ class Menus : public ::testing::Test {
     EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
   }
 
-  int fCount(const ZS_BOX& box, uint32_t color) const {
-    const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
-    return shot.fCount(screen.fDesktopX(box.left), screen.fDesktopY(box.top), screen.fDesktopX(box.right),
-                       screen.fDesktopY(box.bottom), color, 8);
-  }
+  int fCount(const ZS_LOGICAL_BOX& box, uint32_t color) const { return fCountIn(shot, window, box, color); }
 
   // Screenshots until the condition holds; the last one is kept.
   bool fShows(const std::string& name, const std::function<bool()>& condition) {
@@ -115,25 +107,11 @@ class Menus : public ::testing::Test {
                        shot);
   }
 
-  // A click as a player makes it, the pointer arriving from beside the
-  // point, then screenshots until two in a row show the condition (a
-  // window passing through is not taken for one at rest). A click while a window still
-  // slides in is not taken, so one that changes nothing for a while is
-  // made again.
+  // A click as a player makes it, then screenshots until two in a row show
+  // the condition.
   bool fClickUntil(int x, int y, const std::string& name, const std::function<bool()>& condition) {
-    for (int attempt = 0; attempt < 4; ++attempt) {
-      if (!fMoveTo(window, x + 4, y + 4) || !fClickAt(window, x, y)) return false;
-      bool heldBefore = false;
-      const auto settled = [&](const ZS_IMAGE& image) {
-        shot = image;
-        const bool held = condition();
-        const bool twice = held && heldBefore;
-        heldBefore = held;
-        return twice;
-      };
-      if (fShootUntil(fScreenshotPath(name), settled, shot, kWindowBoundMs / 4)) return true;
-    }
-    return false;
+    return test::fClickUntil(window, x, y, fScreenshotPath(name),
+                             [&](const ZS_IMAGE& image) { return shot = image, condition(); }, shot);
   }
 
   // A question over the dimmed screen, with yes and no or with OK only.

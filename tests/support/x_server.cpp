@@ -107,8 +107,10 @@ std::vector<ZS_X_WINDOW> fListWindows() {
     window.id = fWindowId(children[i]);
     window.title = x.fProperty(children[i], netName);
     if (window.title.empty()) window.title = x.fProperty(children[i], XCB_ATOM_WM_NAME);
-    // Windows without a name are the server's and toolkits' own.
-    if (window.title.empty()) continue;
+    const std::string pid = x.fProperty(children[i], netPid);
+    // Windows without a name are the server's and toolkits' own, unless a
+    // program says it made one (a window not given its caption yet).
+    if (window.title.empty() && pid.empty()) continue;
     const auto attributes = x.fReply<xcb_get_window_attributes_reply_t>(
         xcb_get_window_attributes(connection, children[i]).sequence, "a window's attributes");
     const auto geometry =
@@ -120,7 +122,6 @@ std::vector<ZS_X_WINDOW> fListWindows() {
     window.y = geometry->y;
     window.width = geometry->width;
     window.height = geometry->height;
-    const std::string pid = x.fProperty(children[i], netPid);
     uint32_t number = 0;
     if (pid.size() == sizeof number) std::memcpy(&number, pid.data(), sizeof number);
     window.pid = static_cast<pid_t>(number);

@@ -95,19 +95,18 @@ void ZC_TOUR_TEST::fLaunch() {
       start.fPath() + "/game.log");
   ASSERT_TRUE(game->fIsStarted());
   ASSERT_TRUE(fDismissMessageBox(kNoSoundWarning)) << game->fOutput();
-  ASSERT_TRUE(fWaitForWindowOf(game->fPid(), window)) << game->fOutput();
 }
 
 void ZC_TOUR_TEST::fStartAtTheTitle(const std::string& shotName) {
   fLaunch();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(fWaitForCaption(game->fPid(), "Nonogram", window)) << game->fOutput();
-  ASSERT_TRUE(fShows(shotName, [&] { return fCount(kPlay, kButtonColor) > 400; })) << game->fOutput();
+  ASSERT_TRUE(fShows(shotName, [&] { return fAtTheTitle(); })) << game->fOutput();
 }
 
 int ZC_TOUR_TEST::fQuitFromTheTitle() {
   fTakePeakMemory();
-  const auto asked = [&] { return fCount(kPlay, kButtonColor) < 100; };
+  const auto asked = [&] { return !fAtTheTitle(); };
   if (!fClick(kQuitX, kQuitY, "quit_question", asked)) return -1;
   int status = -1;
   fWaitUntil(
@@ -139,6 +138,23 @@ void ZC_TOUR_TEST::fType(const std::vector<std::string>& keys) {
     ASSERT_TRUE(fPressKeys(window, {key}));
     fWaitUntil([] { return false; }, 250, 50);
   }
+}
+
+void ZC_TOUR_TEST::fEnterName(const std::vector<std::string>& keys, const std::string& name,
+                              const std::function<bool()>& then) {
+  ASSERT_TRUE(fShows(name + "_entry", [&] { return fEntryRests(); }));
+  fWaitUntil([] { return false; }, 300, 100);
+  fType(keys);
+  ASSERT_TRUE(fShows(name + "_typed", [&] { return fCount(kEntryOkFace, kButtonColor) > 30; }));
+  ASSERT_TRUE(fClick(kEntryOkX, kEntryButtonY, name + "_entered", then));
+}
+
+void ZC_TOUR_TEST::fSkipTheTutorial(const std::string& name) {
+  if (!fShows(name + "_tutorial", [&] { return fCount(kSkipTutorial, kButtonColor) > 1000; }, 4000)) return;
+  ASSERT_TRUE(fClick(kSkipTutorialX, kSkipTutorialY, name + "_skip_question",
+                     [&] { return fCount(kSkipYes, kButtonColor) > 500; }));
+  ASSERT_TRUE(fClick(kSkipYesX, kSkipYesY, name + "_tutorial_skipped",
+                     [&] { return fCount(kSkipTutorial, kButtonColor) < 100 && fCount(kSkipYes, kButtonColor) < 100; }));
 }
 
 void ZC_TOUR_TEST::fTakePeakMemory() {

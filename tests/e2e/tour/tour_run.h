@@ -25,8 +25,8 @@ using ZC_SAVED_PLAYERS = ZT_PLAYER_LIST<game::GG_PLAYER>;
 
 // Colours: the menu bar, a button's face and a disabled one, the padlock of
 // a closed pack, the ribbon of the newest pack, the newest level's tile, an
-// earned star, the plates of the questions, the finish window and the
-// players' window, the splash's backdrop and the title logo's frame.
+// earned star, the plates of the finish window and of the players' window,
+// the title logo's frame.
 inline constexpr uint32_t kBarColor = 0x173F47;
 inline constexpr uint32_t kButtonColor = 0x2A9D8F;
 inline constexpr uint32_t kDisabledColor = 0xADB5BD;
@@ -34,16 +34,41 @@ inline constexpr uint32_t kPadlockColor = 0xE9B949;
 inline constexpr uint32_t kRibbonColor = 0xE76F51;
 inline constexpr uint32_t kNewestTileColor = 0xFBE3B0;
 inline constexpr uint32_t kStarColor = 0xF4C430;
-inline constexpr uint32_t kPlateColor = 0xF8F4EA;
 inline constexpr uint32_t kFinishPlateColor = 0xF4EDDF;
 inline constexpr uint32_t kPlayersBandColor = 0xE8E2D4;
-inline constexpr uint32_t kSplashColor = 0x10151C;
 inline constexpr uint32_t kLogoFrameColor = 0xE0A030;
 inline constexpr uint32_t kBlack = 0x000000;
 
 inline constexpr ZS_LOGICAL_BOX kScreen = {0, 0, 1024, 768};
 inline constexpr ZS_LOGICAL_BOX kBar = {0, 700, 1024, 768};
 inline constexpr ZS_LOGICAL_BOX kPlay = {452, 460, 572, 488};
+
+// The title's Play and change line, the name entry and its OK (grey while
+// the entry is empty: it rests and takes keys), the greeting right of
+// "Hello", drawn only with a name.
+inline constexpr int kPlayX = 512, kPlayY = 474;
+inline constexpr int kChangeLineX = 512, kChangeLineY = 388;
+inline constexpr int kEntryOkX = 402, kEntryButtonY = 464;
+inline constexpr ZS_LOGICAL_BOX kEntryOkFace = {340, 466, 372, 476};
+inline constexpr ZS_LOGICAL_BOX kNamedGreeting = {600, 322, 720, 358};
+inline constexpr uint32_t kGreetingColor = 0xFDFBF6;
+// The packs: the second pack's padlock, the first pack's tile; the levels'
+// tiles; the menu bar's buttons.
+inline constexpr ZS_LOGICAL_BOX kPackOneLock = {480, 340, 544, 420};
+inline constexpr int kPackY = 380, kPackZeroX = 196;
+inline constexpr int kLevelY = 277, kLevelOneX = 284, kLevelTwoX = 512, kLevelThreeX = 740;
+inline constexpr int kBarY = 726, kTrophiesX = 260, kOptionsX = 596, kShopX = 764, kBackX = 932;
+// The players' window: its title band, rows and buttons.
+inline constexpr int kBandX = 512, kBandY = 150;
+inline constexpr int kRowX = 412, kFirstRowY = 264, kRowHeight = 40;
+inline constexpr int kButtonsX = 732, kNewY = 284, kDeleteY = 354, kChooseY = 534;
+// The level screen's backdrop; the tutorial's note with its skip button, and
+// yes to the skip question.
+inline constexpr uint32_t kLevelBackdropColor = 0x444444;
+inline constexpr ZS_LOGICAL_BOX kSkipTutorial = {850, 688, 990, 714};
+inline constexpr int kSkipTutorialX = 920, kSkipTutorialY = 700;
+inline constexpr ZS_LOGICAL_BOX kSkipYes = {350, 436, 454, 454};
+inline constexpr int kSkipYesX = 402, kSkipYesY = 444;
 
 // One level's cells as its file in the built data tree gives them, and where
 // each cell's middle lies on the logical screen.
@@ -70,13 +95,15 @@ std::vector<ZS_CELL_DRAG> fWinningDrags(const ZS_TOUR_LEVEL& level);
 
 class ZC_TOUR_TEST : public ::testing::Test {
  protected:
+  // On a private X server of the size.
+  explicit ZC_TOUR_TEST(int screenWidth = 1280, int screenHeight = 1024) : server(screenWidth, screenHeight) {}
   void SetUp() override;
 
   // The game starts from a copy of the built tree in the test's folder, so
   // that the test may break it; by default it starts from the build's own.
   void fUseCopyOfTree();
-  // Starts the game without a sound device, answers the "Warning" box with a
-  // key and waits for the window.
+  // Starts the game without a sound device and answers the "Warning" box
+  // with a key.
   void fLaunch();
   // Launched, and the title at rest with its Play button drawn.
   void fStartAtTheTitle(const std::string& shotName);
@@ -109,10 +136,28 @@ class ZC_TOUR_TEST : public ::testing::Test {
   // The text of the key in the English string table of the tree.
   std::string fReadString(const std::string& key) const;
 
+  // What the last screenshot shows at rest: the title with its Play button,
+  // a menu with its bar, a level screen beside its grid and without the
+  // fade, the players' window, the empty name entry.
+  bool fAtTheTitle() const { return fCount(kPlay, kButtonColor) > 400; }
+  bool fAtTheMenus() const { return fCount(kBar, kBarColor) > 5000; }
+  bool fInTheLevel() const {
+    return fCount({100, 100, 300, 300}, kLevelBackdropColor, 6) > 35000 && fCount(kScreen, kBlack) == 0;
+  }
+  bool fPlayersShown() const { return fLogicalPixel(shot, window, kBandX, kBandY) == kPlayersBandColor; }
+  bool fEntryRests() const { return fCount(kEntryOkFace, kDisabledColor) > 30; }
+  // Into the open name entry once it rests, the keys, then OK once it is
+  // enabled, until the screen shows what follows.
+  void fEnterName(const std::vector<std::string>& keys, const std::string& name,
+                  const std::function<bool()>& then);
+  // A first level teaches a new player, its note sliding in: skipped when it
+  // comes.
+  void fSkipTheTutorial(const std::string& name);
+
   // Drags the pointer along the cells with the button held.
   void fDrag(const ZS_TOUR_LEVEL& level, const ZS_CELL_DRAG& drag);
 
-  ZC_X_SERVER server{1280, 1024};
+  ZC_X_SERVER server;
   ZC_START_FOLDER start;
   std::string gameFolder = TOUR_GAME_FOLDER;
   std::unique_ptr<ZC_PROGRAM> game;

@@ -14,21 +14,14 @@
 namespace ZAN::test {
 namespace {
 
-// The title's change line, the name entry and its OK.
-const int kChangeLineX = 512, kChangeLineY = 388;
-const int kEntryOkX = 402, kEntryButtonY = 464;
-const ZS_LOGICAL_BOX kEntryOkFace = {340, 466, 372, 476};
 // The packs: the closed packs' padlocks, the newest pack's ribbon, the tiles.
-const ZS_LOGICAL_BOX kPackOneLock = {480, 340, 544, 420};
 const ZS_LOGICAL_BOX kPackTwoLock = {796, 340, 860, 420};
 const ZS_LOGICAL_BOX kPackZeroRibbon = {270, 160, 370, 190};
-const int kPackY = 380, kPackZeroX = 196;
 // The levels' first two tiles and their star rows; the menu bar's buttons.
-const int kLevelY = 277, kLevelOneX = 284, kLevelTwoX = 512;
 const ZS_LOGICAL_BOX kLevelOneTile = {214, 214, 354, 300};
 const ZS_LOGICAL_BOX kLevelOneStars = {232, 302, 322, 332};
 const ZS_LOGICAL_BOX kLevelTwoTile = {442, 214, 582, 300};
-const int kBarY = 726, kTrophiesX = 260, kOptionsX = 596, kShopX = 764, kBackX = 932;
+const ZS_LOGICAL_BOX kLevelTwoStars = {460, 302, 550, 332};
 // The trophy pop-up's OK; the finish window's stars and its Levels button.
 const int kPopupOkX = 512, kPopupOkY = 556;
 const ZS_LOGICAL_BOX kPopupPlate = {300, 180, 724, 240};
@@ -38,22 +31,122 @@ const ZS_LOGICAL_BOX kFinishStars = {400, 230, 624, 300};
 const ZS_LOGICAL_BOX kFinishPlate = {280, 320, 740, 520};
 const int kFinishLevelsX = 342, kFinishButtonY = 556;
 
+// The trophy browser's first page dot and two medals of its first page.
+const ZS_LOGICAL_BOX kFirstDot = {496, 632, 512, 648};
+const ZS_LOGICAL_BOX kRisingStarMedal = {184, 450, 264, 530}, kStarCollectorMedal = {472, 450, 552, 530};
+const uint32_t kMedalColor = 0xE9B949;
+
+// The splashes' backdrops, in a corner of the screen.
+const uint32_t kStudioSplashColor = 0x10151C, kEngineSplashColor = 0x1A2230;
+const ZS_LOGICAL_BOX kCorner = {0, 0, 60, 60};
+
+// The loss question's three answers; the hearts panel's count and countdown.
+const ZS_LOGICAL_BOX kLossYes = {300, 436, 380, 454}, kLossNo = {472, 436, 552, 454}, kLossCancel = {644, 436, 724, 454};
+const int kLossNoX = 512, kLossAnswerY = 445;
+const ZS_LOGICAL_BOX kHeartsText = {140, 28, 232, 56};
+// The options: the game cursor's check box and its mark, OK and cancel; the
+// pointer's place for looking at the cursor, and the cursor's white there.
+const int kCursorBoxX = 272, kCursorBoxY = 429, kOptionsOkX = 412, kOptionsCancelX = 612, kOptionsButtonY = 589;
+const ZS_LOGICAL_BOX kCursorMark = {258, 415, 288, 445};
+const uint32_t kMarkColor = 0xE9B949;
+const int kRestX = 100, kRestY = 650;
+const ZS_LOGICAL_BOX kCursorAtRest = {96, 646, 120, 676};
+const int kTitleOptionsX = 512, kTitleOptionsY = 544;
+// The players' window: its title band, rows, buttons, the deletion question.
+const ZS_LOGICAL_BOX kFirstRow = {300, 256, 500, 272}, kSecondRow = {300, 296, 500, 312};
+const uint32_t kQuestionBandColor = 0x264653;
+const int kYesX = 402, kYesY = 474;
+// The shop: the buy buttons of the start hint and of the hearts' refill, close.
+const int kBuyX = 792, kStartHintY = 256, kRefillHeartsY = 478, kShopCloseY = 636;
+const ZS_LOGICAL_BOX kStartHintBuy = {740, 246, 840, 268}, kRefillHeartsBuy = {740, 468, 840, 490};
+const ZS_LOGICAL_BOX kShopClose = {460, 626, 564, 648};
+
+// The pixels of the box that differ between two screenshots.
+int fChanged(const ZS_IMAGE& a, const ZS_IMAGE& b, const ZS_X_WINDOW& window, const ZS_LOGICAL_BOX& box) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  int changed = 0;
+  for (int y = screen.fDesktopY(box.top); y < screen.fDesktopY(box.bottom); ++y) {
+    for (int x = screen.fDesktopX(box.left); x < screen.fDesktopX(box.right); ++x) changed += a.fPixel(x, y) != b.fPixel(x, y);
+  }
+  return changed;
+}
+
 class Tour : public ZC_TOUR_TEST {
  protected:
-  bool fAtRest() { return fCount(kBar, kBarColor) > 5000; }
-  bool fAtThePacks() { return fAtRest() && fCount(kPackOneLock, kPadlockColor) > 300; }
-  bool fAtTheLevels() { return fAtRest() && fCount(kPackOneLock, kPadlockColor) < 300 && fCount(kLevelOneTile, 0xFDFBF6) + fCount(kLevelOneTile, kNewestTileColor) > 3000; }
-  // The level screen: no menu, no fade.
-  bool fInTheLevel() { return fCount(kBar, kBarColor) == 0 && fCount(kScreen, kBlack) == 0; }
+  bool fAtThePacks() { return fAtTheMenus() && fCount(kPackOneLock, kPadlockColor) > 300; }
+  bool fAtTheLevels() { return fAtTheMenus() && fCount(kPackOneLock, kPadlockColor) < 300 && fCount(kLevelOneTile, 0xFDFBF6) + fCount(kLevelOneTile, kNewestTileColor) > 3000; }
+  bool fLossAsked() {
+    return fCount(kLossYes, kButtonColor) > 300 && fCount(kLossNo, kButtonColor) > 300 &&
+           fCount(kLossCancel, kButtonColor) > 300;
+  }
+  bool fOptionsShown() { return fCount({336, 576, 488, 602}, kButtonColor) > 1000 && fCount({536, 576, 688, 602}, kButtonColor) > 1000; }
+  bool fCursorMarked() { return fCount(kCursorMark, kMarkColor, 40) > 60; }
+  // The pointer put where the game's own cursor shows on a dark backdrop.
+  bool fCursorShows(const std::string& name, bool drawn) {
+    if (!fMoveTo(window, kRestX + 10, kRestY + 10) || !fMoveTo(window, kRestX, kRestY)) return false;
+    return fShows(name, [&] { return (fCount(kCursorAtRest, 0xFFFFFF, 40) > 30) == drawn; }, 3000);
+  }
+  bool fShopShown() { return fCount(kShopClose, kButtonColor) > 1000; }
+  // From the level browser: the pack's level of that index started from its
+  // tile and won by the drags its file gives, with the trophy pop-up first
+  // when the win earns one; the finish window's Levels goes back.
+  void fWinLevel(int index, int tileX, const std::string& name, bool earnsTrophy) {
+    const auto saved = fLoadSave();
+    const game::GG_LEVEL_PROGRESS* record = fCurrent(*saved).fFindLevel(0, index);
+    ASSERT_NE(record, nullptr);
+    const ZS_TOUR_LEVEL level = fReadLevel(0, record->fGetFile());
+    ASSERT_EQ(level.filled.size(), static_cast<size_t>(level.columns * level.rows));
+    ASSERT_GT(level.filled.size(), 0u);
+    ASSERT_TRUE(fClick(tileX, kLevelY, name + "_level_start", [&] { return fInTheLevel(); }));
+    fSkipTheTutorial(name);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::vector<ZS_CELL_DRAG> drags = fWinningDrags(level);
+    for (size_t i = 0; i < drags.size(); ++i) {
+      fDrag(level, drags[i]);
+      ASSERT_FALSE(HasFatalFailure());
+      if (i == drags.size() / 2) fShows(name + "_level_in_play", [] { return true; });
+    }
+    if (earnsTrophy) {
+      // Its OK sits where the finish window's Restart comes: it is clicked
+      // only once the pop-up rests, and not again once it has gone.
+      const auto popupShown = [&] {
+        return fCount(kPopupPlate, 0xFDFBF6) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
+               fCount(kFinishLevels, kButtonColor) < 100;
+      };
+      bool before = false;
+      ASSERT_TRUE(fShows("9_trophy_popup", [&] {
+        const bool twice = popupShown() && before;
+        before = popupShown();
+        return twice;
+      }));
+      ASSERT_TRUE(fClick(kPopupOkX, kPopupOkY, name + "_popup_closed", [&] { return !popupShown(); }));
+    }
+    ASSERT_TRUE(fShows(name + "_finish", [&] {
+      return fCount(kFinishPlate, kFinishPlateColor) > 5000 && fCount(kFinishStars, kStarColor) > 1500;
+    }));
+    ASSERT_TRUE(fClick(kFinishLevelsX, kFinishButtonY, name + "_levels_after_win", [&] { return fAtTheLevels(); }));
+    const auto won = fLoadSave();
+    const game::GG_LEVEL_PROGRESS* result = fCurrent(*won).fFindLevel(0, index);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->fGetStars(), 3);
+    EXPECT_GT(result->fGetBestTime(), 0.0f) << "the best time is kept";
+  }
+  game::GG_PLAYER& fCurrent(ZC_SAVED_PLAYERS& players) {
+    EXPECT_NE(players.fGetCurrentPlayer(), nullptr);
+    return *players.fGetCurrentPlayer();
+  }
 };
 
 TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   // 1. The splash, then the title under the caption of the string table.
   fLaunch();
   ASSERT_FALSE(HasFatalFailure());
-  // The splashes fade in and out quickly: a shot of one, lit and without
-  // the title's buttons, is kept when the screenshots catch it.
-  fShows("1_splash", [&] { return fCount(kScreen, kBlack, 3) < 1024 * 768 / 4 && fCount(kPlay, kButtonColor, 40) == 0; });
+  ASSERT_TRUE(fWaitForWindowOf(game->fPid(), window)) << game->fOutput();
+  // A splash at rest on its backdrop, the studio's or the engine's.
+  EXPECT_TRUE(fShows("1_splash", [&] {
+    return fCount(kCorner, kStudioSplashColor, 2) + fCount(kCorner, kEngineSplashColor, 2) > 3000 &&
+           fCount(kPlay, kButtonColor, 40) == 0;
+  }));
   const std::string caption = fReadString("window_title");
   ASSERT_FALSE(caption.empty());
   ASSERT_TRUE(fWaitForCaption(game->fPid(), caption, window)) << window.title;
@@ -62,10 +155,9 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   }));
 
   // 2. Play without a profile asks for a name; "-" is refused.
-  ASSERT_TRUE(fClick(512, 474, "2_name_entry", [&] { return fCount(kEntryOkFace, kDisabledColor) > 30; }));
-  fType({"shift+a", "n", "minus", "n"});
-  ASSERT_TRUE(fShows("2_name_typed", [&] { return fCount(kEntryOkFace, kButtonColor) > 30; }));
-  ASSERT_TRUE(fClick(kEntryOkX, kEntryButtonY, "3_packs", [&] { return fAtThePacks(); }));
+  ASSERT_TRUE(fClick(kPlayX, kPlayY, "2_name_asked", [&] { return fEntryRests(); }));
+  fEnterName({"shift+a", "n", "minus", "n"}, "2_name", [&] { return fAtThePacks(); });
+  ASSERT_FALSE(HasFatalFailure());
   {
     const auto saved = fLoadSave();
     ASSERT_NE(saved->fGetCurrentPlayer(), nullptr);
@@ -78,51 +170,149 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   ASSERT_TRUE(fClick(kPackZeroX, kPackY, "3_levels", [&] { return fAtTheLevels(); }));
   EXPECT_GT(fCount(kLevelOneTile, kNewestTileColor), 3000) << "the first level is the newest";
 
-  // 4. The first level won by drags read from its file.
-  const auto saved = fLoadSave();
-  const game::GG_LEVEL_PROGRESS* first = saved->fGetCurrentPlayer()->fFindLevel(0, 0);
-  ASSERT_NE(first, nullptr);
-  const ZS_TOUR_LEVEL level = fReadLevel(0, first->fGetFile());
-  ASSERT_EQ(level.filled.size(), static_cast<size_t>(level.columns * level.rows));
-  ASSERT_GT(level.filled.size(), 0u);
-  ASSERT_TRUE(fClick(kLevelOneX, kLevelY, "4_level_start", [&] { return fInTheLevel(); }));
-  const std::vector<ZS_CELL_DRAG> drags = fWinningDrags(level);
-  for (size_t i = 0; i < drags.size(); ++i) {
-    fDrag(level, drags[i]);
-    ASSERT_FALSE(HasFatalFailure());
-    if (i == drags.size() / 2) fShows("4_level_in_play", [] { return true; });
-  }
-  // 9. (at the win) The trophy that the win earns pops up.
-  // Its OK sits where the finish window's Restart comes: it is clicked only
-  // once the pop-up rests, and not again once it has gone.
-  const auto popupShown = [&] {
-    return fCount(kPopupPlate, 0xFDFBF6) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
-           fCount(kFinishLevels, kButtonColor) < 100;
-  };
-  bool before = false;
-  ASSERT_TRUE(fShows("9_trophy_popup", [&] {
-    const bool twice = popupShown() && before;
-    before = popupShown();
-    return twice;
-  }));
-  ASSERT_TRUE(fClick(kPopupOkX, kPopupOkY, "4_popup_closed", [&] { return !popupShown(); }));
-  ASSERT_TRUE(fShows("4_finish", [&] {
-    return fCount(kFinishPlate, kFinishPlateColor) > 5000 && fCount(kFinishStars, kStarColor) > 1500;
-  }));
-  ASSERT_TRUE(fClick(kFinishLevelsX, kFinishButtonY, "4_levels_after_win", [&] { return fAtTheLevels(); }));
+  // 4. The first level won by drags read from its file, then the second,
+  // whose win earns a trophy (9): it pops up before the finish window.
+  fWinLevel(0, kLevelOneX, "4_first", false);
+  ASSERT_FALSE(HasFatalFailure());
   EXPECT_GT(fCount(kLevelOneStars, kStarColor, 20), 150) << "three stars on the first level";
   EXPECT_GT(fCount(kLevelTwoTile, kNewestTileColor), 3000) << "the second level is open";
-  {
-    const auto won = fLoadSave();
-    const game::GG_LEVEL_PROGRESS* record = won->fGetCurrentPlayer()->fFindLevel(0, 0);
-    ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->fGetStars(), 3);
-    EXPECT_GT(record->fGetBestTime(), 0.0f);
-  }
+  fWinLevel(1, kLevelTwoX, "4_second", true);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_GT(fCount(kLevelTwoStars, kStarColor, 20), 150) << "three stars on the second level";
+  const auto saved = fLoadSave();
 
-  // 10. Exit from the title.
-  ASSERT_TRUE(fClick(kBackX, kBarY, "10_title", [&] { return fCount(kPlay, kButtonColor) > 400; }));
+  // 5. The third level lost: whole rows filled until the errors run out.
+  const game::GG_LEVEL_PROGRESS* third = saved->fGetCurrentPlayer()->fFindLevel(0, 2);
+  ASSERT_NE(third, nullptr);
+  const ZS_TOUR_LEVEL losing = fReadLevel(0, third->fGetFile());
+  ASSERT_EQ(losing.filled.size(), static_cast<size_t>(losing.columns * losing.rows));
+  const int heartsBefore = saved->fGetCurrentPlayer()->fGetHearts().fGetCount();
+  ASSERT_TRUE(fClick(kLevelThreeX, kLevelY, "5_level_start", [&] { return fInTheLevel(); }));
+  bool asked = false;
+  for (int row = 0; row < losing.rows && !asked; ++row) {
+    fDrag(losing, {1, row, 0, row, losing.columns - 1});
+    asked = fShows("5_loss_question", [&] { return fLossAsked(); }, 3000);
+  }
+  ASSERT_TRUE(asked);
+  ASSERT_TRUE(fClick(kLossNoX, kLossAnswerY, "5_levels_after_loss", [&] { return fAtTheLevels(); }));
+  {
+    const auto lost = fLoadSave();
+    EXPECT_EQ(fCurrent(*lost).fGetHearts().fGetCount(), heartsBefore - 1);
+    EXPECT_TRUE(fCurrent(*lost).fGetHearts().fIsRefilling());
+  }
+  // The hearts panel counts down to the next heart.
+  const ZS_IMAGE countdown = shot;
+  fWaitUntil([] { return false; }, 1200, 100);
+  EXPECT_TRUE(fShows("5_hearts_countdown", [&] { return fChanged(countdown, shot, window, kHeartsText) > 20; }, 5000));
+
+  // 6. Options: the game's cursor switched off and kept with OK.
+  ASSERT_TRUE(fClick(kOptionsX, kBarY, "6_options", [&] { return fOptionsShown() && fCursorMarked(); }));
+  EXPECT_TRUE(fCursorShows("6_cursor_drawn", true));
+  ASSERT_TRUE(fClick(kCursorBoxX, kCursorBoxY, "6_cursor_unmarked", [&] { return !fCursorMarked(); }));
+  EXPECT_TRUE(fCursorShows("6_cursor_off", false)) << "applied at once";
+  ASSERT_TRUE(fClick(kOptionsOkX, kOptionsButtonY, "6_options_kept", [&] { return fAtTheLevels(); }));
+  EXPECT_FALSE(fCurrent(*fLoadSave()).fGetGameCursor());
+  ASSERT_TRUE(fClick(kBackX, kBarY, "6_title", [&] { return fAtTheTitle(); }));
   EXPECT_EQ(fQuitFromTheTitle(), 0) << game->fOutput();
+
+  // After a restart the cursor is still off; cancel puts back a change.
+  fStartAtTheTitle("6_title_restarted");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(fCursorShows("6_cursor_still_off", false));
+  ASSERT_TRUE(fClick(kTitleOptionsX, kTitleOptionsY, "6_options_restarted", [&] { return fOptionsShown(); }));
+  EXPECT_FALSE(fCursorMarked());
+  ASSERT_TRUE(fClick(kCursorBoxX, kCursorBoxY, "6_cursor_marked", [&] { return fCursorMarked(); }));
+  EXPECT_TRUE(fCursorShows("6_cursor_on_again", true));
+  ASSERT_TRUE(fClick(kOptionsCancelX, kOptionsButtonY, "6_options_cancelled", [&] { return fAtTheTitle(); }));
+  EXPECT_TRUE(fCursorShows("6_cursor_off_again", false)) << "cancel restores the old value";
+  EXPECT_FALSE(fCurrent(*fLoadSave()).fGetGameCursor());
+
+  // 7. Players: Bob made, chosen and deleted; Ann as she was. A choice is
+  // kept by the next save: the players' window shows it, its row selected
+  // when the window opens.
+  const auto annBefore = fLoadSave();
+  ASSERT_TRUE(fClick(kChangeLineX, kChangeLineY, "7_players", [&] { return fPlayersShown(); }));
+  ASSERT_TRUE(fClick(kButtonsX, kNewY, "7_new_player", [&] { return fEntryRests(); }));
+  fEnterName({"shift+b", "o", "b"}, "7_bob", [&] { return fPlayersShown(); });
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(fLoadSave()->fGetPlayerNames(), (std::vector<std::wstring>{L"Ann", L"Bob"}));
+  ASSERT_TRUE(fClick(kRowX, kFirstRowY + kRowHeight, "7_bob_picked", [&] { return fPlayersShown(); }));
+  ASSERT_TRUE(fClick(kButtonsX, kChooseY, "7_bob_chosen", [&] { return fAtTheTitle(); }));
+  ASSERT_TRUE(fClick(kChangeLineX, kChangeLineY, "7_players_again", [&] { return fPlayersShown(); }));
+  EXPECT_GT(fCount(kSecondRow, kButtonColor), 1000) << "Bob is the current player";
+  EXPECT_LT(fCount(kFirstRow, kButtonColor), 100);
+  ASSERT_TRUE(fClick(kButtonsX, kDeleteY, "7_delete_question",
+                     [&] { return fLogicalPixel(shot, window, 300, 384) == kQuestionBandColor; }));
+  ASSERT_TRUE(fClick(kYesX, kYesY, "7_bob_deleted", [&] { return fPlayersShown(); }));
+  {
+    const auto one = fLoadSave();
+    EXPECT_EQ(one->fGetPlayerNames(), std::vector<std::wstring>{L"Ann"});
+    // Bob was current: nobody is until Ann is chosen (the file's first byte).
+    EXPECT_EQ(fSaveBytes().substr(0, 1), std::string(1, '\0'));
+    const game::GG_PLAYER& was = *annBefore->fFindPlayer(L"Ann");
+    const game::GG_PLAYER* is = one->fFindPlayer(L"Ann");
+    ASSERT_NE(is, nullptr);
+    EXPECT_EQ(is->fGetStatistics().score, was.fGetStatistics().score);
+    EXPECT_EQ(is->fGetTotalStars(), was.fGetTotalStars());
+    EXPECT_EQ(is->fGetGameCursor(), was.fGetGameCursor());
+    EXPECT_EQ(is->fGetHearts().fGetCount(), was.fGetHearts().fGetCount());
+  }
+  ASSERT_TRUE(fClick(kRowX, kFirstRowY, "7_ann_picked", [&] { return fPlayersShown(); }));
+  ASSERT_TRUE(fClick(kButtonsX, kChooseY, "7_ann_chosen", [&] { return fAtTheTitle(); }));
+  EXPECT_GT(fCount(kNamedGreeting, kGreetingColor), 20) << "Ann is current again";
+
+  // 8. Shop: the hearts' refill is paid for; the start hint is too dear.
+  const uint32_t balance = fCurrent(*fLoadSave()).fGetStatistics().score;
+  ASSERT_GE(balance, 100u) << "the win and its trophy pay for the refill";
+  ASSERT_TRUE(fClick(kPlayX, kPlayY, "8_packs", [&] { return fAtThePacks(); }));
+  ASSERT_TRUE(fClick(kShopX, kBarY, "8_shop", [&] { return fShopShown(); }));
+  EXPECT_GT(fCount(kStartHintBuy, kDisabledColor), 1000) << "150 coins are more than the balance";
+  EXPECT_GT(fCount(kRefillHeartsBuy, kButtonColor), 1000);
+  const std::string beforeBuying = fSaveBytes();
+  ASSERT_TRUE(fMoveTo(window, kBuyX + 4, kStartHintY + 4) && fClickAt(window, kBuyX, kStartHintY));
+  fWaitUntil([] { return false; }, 1000, 100);
+  EXPECT_EQ(fSaveBytes(), beforeBuying) << "nothing was bought";
+  ASSERT_TRUE(fClick(kBuyX, kRefillHeartsY, "8_bought", [&] { return fCount(kRefillHeartsBuy, kDisabledColor) > 1000; }));
+  const auto afterBuying = [&](const char* when) {
+    const auto bought = fLoadSave();
+    EXPECT_EQ(fCurrent(*bought).fGetStatistics().score, balance - 100) << when;
+    EXPECT_EQ(fCurrent(*bought).fGetHearts().fGetCount(), heartsBefore) << when;
+    EXPECT_EQ(fCurrent(*bought).fGetItemCount("refill_health"), 1) << when;
+  };
+  afterBuying("bought");
+  ASSERT_TRUE(fClick(512, kShopCloseY, "8_shop_closed", [&] { return fAtThePacks(); }));
+  ASSERT_TRUE(fClick(kBackX, kBarY, "8_title", [&] { return fAtTheTitle(); }));
+  EXPECT_EQ(fQuitFromTheTitle(), 0) << game->fOutput();
+  fStartAtTheTitle("8_title_restarted");
+  ASSERT_FALSE(HasFatalFailure());
+  afterBuying("after a restart");
+
+  // 9. The trophy browser shows the trophy won.
+  ASSERT_TRUE(fClick(kPlayX, kPlayY, "9_packs", [&] { return fAtThePacks(); }));
+  // At rest once its page dots are in place; the trophy of two three-star
+  // levels is the first of the second row, its medal gold, the next grey.
+  ASSERT_TRUE(fClick(kTrophiesX, kBarY, "9_trophies", [&] { return fAtTheMenus() && fCount(kFirstDot, 0xFFFFFF) > 40; }));
+  EXPECT_GT(fCount(kRisingStarMedal, kMedalColor, 30), 1000) << "won";
+  EXPECT_LT(fCount(kStarCollectorMedal, kMedalColor, 30), 50) << "still to be won";
+
+  // 10. Exit from the title, and everything is there at the next start.
+  ASSERT_TRUE(fClick(kBackX, kBarY, "10_title", [&] { return fAtTheTitle(); }));
+  EXPECT_EQ(fQuitFromTheTitle(), 0) << game->fOutput();
+  fStartAtTheTitle("10_title_second_run");
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_GT(fCount(kNamedGreeting, kGreetingColor), 20) << "Ann is greeted";
+  EXPECT_EQ(fQuitFromTheTitle(), 0) << game->fOutput();
+  {
+    const auto kept = fLoadSave();
+    EXPECT_EQ(kept->fGetPlayerNames(), std::vector<std::wstring>{L"Ann"});
+    game::GG_PLAYER& ann = fCurrent(*kept);
+    EXPECT_EQ(ann.fFindLevel(0, 0)->fGetStars(), 3);
+    EXPECT_EQ(ann.fFindLevel(0, 1)->fGetStars(), 3);
+    EXPECT_TRUE(ann.fFindLevel(0, 2)->fIsUnlocked());
+    EXPECT_FALSE(ann.fGetGameCursor());
+    EXPECT_EQ(ann.fGetStatistics().score, balance - 100);
+    EXPECT_EQ(ann.fGetItemCount("refill_health"), 1);
+  }
   std::printf("peak resident memory over the tour: %.1f MB (aim <= 150 MB)\n", peakResidentKb / 1024.0);
 }
 
