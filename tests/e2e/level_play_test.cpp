@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/host_run.h"
+#include "e2e/placed_grid.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -22,20 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
-// The opened filled cell's face and the cross on an opened blank cell.
-const uint32_t kFilledColor = 0x2A9D8F;
-
-// Where the host's level sits, from its "level" line.
-struct ZS_PLACED_GRID {
-  int x = 0;
-  int y = 0;
-  int cellWidth = 0;
-  int cellHeight = 0;
-
-  int fCentreX(int col) const { return x + col * cellWidth + cellWidth / 2; }
-  int fCentreY(int row) const { return y + row * cellHeight + cellHeight / 2; }
-};
-
 class LevelPlay : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,11 +49,8 @@ class LevelPlay : public ::testing::Test {
     grid = {lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
   }
 
-  // A drag from one cell to another with the button held, as (row, col).
   void fDrag(int button, int row0, int col0, int row1, int col1) {
-    ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
-    ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
-    ASSERT_TRUE(fButtonUp(button));
+    ASSERT_TRUE(grid.fDrag(window, button, row0, col0, row1, col1));
   }
 
   ZS_IMAGE fShoot(const std::string& name) {
@@ -79,7 +63,7 @@ class LevelPlay : public ::testing::Test {
   ZC_START_FOLDER start;
   std::unique_ptr<ZC_PROGRAM> host;
   ZS_X_WINDOW window;
-  ZS_PLACED_GRID grid;
+  ZS_PLACED_GRID grid;  // from the host's "level" line
 };
 
 // p1_01:  .#.#.  #####  #####  .###.  ..#..

@@ -105,6 +105,23 @@ TEST_F(FinishWindow, WonStarsPopInTurnAnEmptyOneShowsAtOnceAndALastEmptyOneASeco
   }
 }
 
+// The stars are placed once, where the window rests, even when the frame
+// that ends its slide comes before the window has arrived (long frames of
+// a slow machine).
+TEST_F(FinishWindow, StarsSitWhereTheWindowRestsAfterLongFrames) {
+  fStartLevel(fLevelAt(0), kPack1);
+  fSettleFade();
+  finish->fFill(fResult(fLevelAt(0), 0));
+  fGetWindowManager()->fOpenWindow(GG_WINDOW_FINISH::NAME, false);
+  for (int i = 0; i < 20 && finish->fGetShownStars().empty(); ++i) fFrame(0.2f);
+  ASSERT_FALSE(finish->fGetShownStars().empty());
+  const ZAN::ZS_VECTOR3 rest = finish->fGetBasePosition().fGetWorld().fGetPosition();
+  const ZAN::ZS_VECTOR3 star = finish->fGetShownStars().front()->fGetTransform()->fGetPosition();
+  // The window file's shift.
+  EXPECT_FLOAT_EQ(star.x, rest.x - 72.0f);
+  EXPECT_FLOAT_EQ(star.y, rest.y - 104.0f);
+}
+
 TEST_F(FinishWindow, TheLabelsPrintWholeNumbersClockTextsAndTheLevelsNumber) {
   GG_LEVEL_RESULT result = fResult(fLevelAt(3), 12);
   result.elapsed = 75.5f;
