@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/host_run.h"
+#include "e2e/placed_grid.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -22,19 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
-// The opened filled cell's face and the cross on an opened blank cell.
-const uint32_t kFilledColor = 0x2A9D8F;
-
-// Where the host's level sits, from its "level" line.
-struct ZS_PLACED_GRID {
-  int x = 0;
-  int y = 0;
-  int cellWidth = 0;
-  int cellHeight = 0;
-
-  int fCentreX(int col) const { return x + col * cellWidth + cellWidth / 2; }
-  int fCentreY(int row) const { return y + row * cellHeight + cellHeight / 2; }
-};
+// The tutorial's note below the grid, its skip button and the skip
+// question's answers, in logical pixels.
+const uint32_t kNoteColor = 0xFDFBF6;
+const int kNoteX = 600, kNoteY = 738;
+const int kSkipX = 920, kSkipY = 700;
+const int kAnswerY = 444, kYesX = 402, kNoX = 622;
+// The tool switch, a point of the bin, and the screen's ground around it.
+const int kSwitchX = 913, kSwitchY = 260;
+const int kBinX = 965, kBinY = 590;
+const uint32_t kLevelGround = 0x444444;
 
 class LevelPlay : public ::testing::Test {
  protected:
@@ -45,14 +43,15 @@ class LevelPlay : public ::testing::Test {
   }
 
   // The host on level `levelId` of the first pack, its window found and
-  // the level started.
-  void fStartLevel(int levelId, int hearts) {
+  // the level started; the fresh profile is past the tutorial unless asked.
+  void fStartLevel(int levelId, int hearts, bool tutorial = false) {
     host = std::make_unique<ZC_PROGRAM>(
         std::vector<std::string>{E2E_LEVEL_HOST}, start.fPath(),
         std::vector<std::string>{"XDG_DATA_HOME=" + start.fPath() + "/user",
                                  "ALSOFT_CONF=" + start.fPath() + "/silent.conf",
                                  "NONOGRAM_E2E_LEVEL=" + std::to_string(levelId),
-                                 "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts)},
+                                 "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts),
+                                 std::string("NONOGRAM_E2E_TUTORIAL=") + (tutorial ? "1" : "0")},
         start.fPath() + "/host.log");
     ASSERT_TRUE(fWaitForCaption(host->fPid(), "Nonogram", window)) << host->fOutput();
     ASSERT_TRUE(host->fWaitForOutput("level " + std::to_string(levelId) + " 1")) << host->fOutput();
@@ -62,11 +61,18 @@ class LevelPlay : public ::testing::Test {
     grid = {lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
   }
 
-  // A drag from one cell to another with the button held, as (row, col).
   void fDrag(int button, int row0, int col0, int row1, int col1) {
-    ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
-    ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
-    ASSERT_TRUE(fButtonUp(button));
+    ASSERT_TRUE(grid.fDrag(window, button, row0, col0, row1, col1));
+  }
+
+  // A click on the point until the host reports the text: a click while a
+  // window still closes over the level is not taken.
+  bool fClickUntilShown(int x, int y, const std::string& text) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      if (!fMoveTo(window, x + 4, y + 4) || !fClickAt(window, x, y)) return false;
+      if (host->fWaitForOutput(text, kWindowBoundMs / 4)) return true;
+    }
+    return false;
   }
 
   ZS_IMAGE fShoot(const std::string& name) {
@@ -79,7 +85,7 @@ class LevelPlay : public ::testing::Test {
   ZC_START_FOLDER start;
   std::unique_ptr<ZC_PROGRAM> host;
   ZS_X_WINDOW window;
-  ZS_PLACED_GRID grid;
+  ZS_PLACED_GRID grid;  // from the host's "level" line
 };
 
 // p1_01:  .#.#.  #####  #####  .###.  ..#..
@@ -153,6 +159,159 @@ TEST_F(LevelPlay, SecondLevelIsLostByFillingTheTopRowAndYesRestartsIt) {
                fLogicalPixel(shot, window, grid.fCentreX(1), grid.fCentreY(0));
       },
       fresh));
+  host->fEnd();
+}
+
+// A new player on p1_01 sees the tutorial's first note with the row to fill
+// pulsing and the rest locked, fills the row with a real drag, drags the
+// next one (every control beside the grid, the bin lit), then asks to skip:
+// no keeps the step, yes ends the tutorial for good and frees the grid.
+TEST_F(LevelPlay, ANewPlayerFollowsTheTutorialThenSkipsItThroughTheQuestion) {
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 0 1")) << host->fOutput();
+  ZS_IMAGE first;
+  // The note's panel under the grid, and a free cell of the row lit apart
+  // from a locked cell of the row below.
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_first_step.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor &&
+               fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(1)) !=
+                   fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(2));
+      },
+      first))
+      << host->fOutput();
+  // Locked cells take no drag: nothing opens.
+  fDrag(1, 3, 1, 3, 3);
+  fDrag(1, 1, 0, 1, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 1 1")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("opened 5")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("opened 3"), std::string::npos) << host->fOutput();
+
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(0), grid.fCentreY(2)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(2)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(4), grid.fCentreY(2)));
+  ZS_IMAGE dragging;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_drag_controls.png"),
+      [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor; }, dragging));
+  ASSERT_TRUE(fButtonUp());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 1")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("opened 10")) << host->fOutput();
+
+  ASSERT_TRUE(fClickUntilShown(kSkipX, kSkipY, "window Confirm_Skip_Tutorial 1")) << host->fOutput();
+  fShoot("tutorial_skip_question.png");
+  ASSERT_TRUE(fClickAt(window, kNoX, kAnswerY));
+  // No kept the step; asked again, yes ends the tutorial and saves it.
+  ASSERT_TRUE(fClickUntilShown(kSkipX, kSkipY, "window Confirm_Skip_Tutorial 2")) << host->fOutput();
+  ASSERT_TRUE(fClickAt(window, kYesX, kAnswerY));
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 0")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("passed 1")) << host->fOutput();
+  fDrag(1, 3, 1, 3, 3);
+  EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
+  fShoot("tutorial_skipped.png");
+  host->fEnd();
+
+  // The saved profile starts the level again with no step: the grid is free.
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  fDrag(1, 3, 1, 3, 3);
+  EXPECT_TRUE(host->fWaitForOutput("opened 3")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("tutorial"), std::string::npos) << host->fOutput();
+  host->fEnd();
+}
+
+// The first level's steps with real input: two rows, the switch, the first
+// column crossed, then a drag in the last step with every control shown and
+// the bin lit, whose release leaves the second level's steps waiting.
+TEST_F(LevelPlay, TheTutorialsFirstLevelIsPlayedStepByStep) {
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 0 1")) << host->fOutput();
+  fDrag(1, 1, 0, 1, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 1 1")) << host->fOutput();
+  fDrag(1, 2, 0, 2, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 1")) << host->fOutput();
+  ASSERT_TRUE(fClickUntilShown(kSwitchX, kSwitchY, "tutorial 3 1")) << host->fOutput();
+  // The switch took the cross: the first button crosses the column's blanks.
+  fDrag(1, 0, 0, 4, 0);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 4 1")) << host->fOutput();
+  // The other button fills.
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(1), grid.fCentreY(3), 3));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(3)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(3), grid.fCentreY(3)));
+  ZS_IMAGE dragging;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_last_step_drag.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor &&
+               fLogicalPixel(shot, window, kBinX, kBinY) != kLevelGround;
+      },
+      dragging))
+      << host->fOutput();
+  ASSERT_TRUE(fButtonUp(3));
+  EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("tutorial 5 0")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("errors"), std::string::npos) << host->fOutput();
+  host->fEnd();
+}
+
+// The pixels of the logical rectangle [left, right) x [top, bottom) of a
+// shot within the tolerance of the colour.
+int fCountLogical(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int left, int top, int right, int bottom,
+                  uint32_t color, int tolerance) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return shot.fCount(screen.fDesktopX(left), screen.fDesktopY(top), screen.fDesktopX(right), screen.fDesktopY(bottom),
+                     color, tolerance);
+}
+
+// The bonus coin's face, the amount's and the counter's gold, the hint star.
+constexpr uint32_t kCoinFace = 0xF5C542;
+constexpr uint32_t kAmountGold = 0xF4C430;
+constexpr uint32_t kStarFace = 0xFFF6C8;
+constexpr uint32_t kScreenGround = 0x444444;
+
+// p1_01 with its one bonus cell claimed alone, then a hint.
+TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
+  fStartLevel(0, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("bonus")) << host->fOutput();
+  const std::vector<std::vector<int>> bonus = fReadLines(host->fOutput(), "bonus");
+  ASSERT_EQ(bonus.size(), 1u);
+  ASSERT_EQ(bonus[0].size(), 2u);
+  fDrag(1, bonus[0][0], bonus[0][1], bonus[0][0], bonus[0][1]);
+  ASSERT_TRUE(host->fWaitForOutput("opened 1")) << host->fOutput();
+
+  // On its way the coin crosses the dark band above the clues.
+  ZS_IMAGE flying;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_coin.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 0, 60, 1024, 150, kCoinFace, 40) >= 40; },
+      flying));
+  // At the counter it becomes "+5" below the counter, which shows 6.
+  ZS_IMAGE amount;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_amount.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 940, 50, 995, 80, kAmountGold, 30) >= 15; },
+      amount));
+  // It rises and fades out: only the screen's ground is left below the counter.
+  ZS_IMAGE faded;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_faded.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fCountLogical(shot, window, 930, 42, 1000, 80, kScreenGround, 6) == 70 * 38;
+      },
+      faded));
+
+  // The hint star leaves the bulb for a cell of the grid and opens it.
+  ASSERT_TRUE(fClickAt(window, 965, 420));
+  ZS_IMAGE star;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_hint.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 770, 150, 935, 620, kStarFace, 24) >= 20; },
+      star));
+  EXPECT_TRUE(host->fWaitForOutput("opened 2")) << host->fOutput();
   host->fEnd();
 }
 
