@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/bots/bot_colors.h"
 #include "engine/bots/bot_curves.h"
@@ -44,7 +45,10 @@ float fRunSeconds(const G_ANIMATION& animation) {
 
 bool GG_GAMEPLAY::fLoadEffects() {
   const pugi::xml_document* document = zcAPP_REPOSITORY ? zcAPP_REPOSITORY->fGetXml(EFFECTS_FILE) : nullptr;
-  if (document == nullptr) return false;
+  if (document == nullptr) {
+    std::fprintf(stderr, "%s: missing or unreadable\n", EFFECTS_FILE);
+    return false;
+  }
   const pugi::xml_node root = document->document_element();
   if (const pugi::xml_node openCell = root.child("effect_open_cell")) {
     if (const pugi::xml_attribute delay = openCell.attribute("anim_delay")) revealStep = delay.as_float();
@@ -69,7 +73,9 @@ bool GG_GAMEPLAY::fLoadEffects() {
       endSpeed = value > 0.0f && std::isfinite(value) ? value : GG_PROCESS::kDefaultWaveSpeed;
     }
   }
-  if (const pugi::xml_node bonus = root.child("bonus_effect")) bonusTemplate.fReadXml(bonus);
+  if (const pugi::xml_node bonus = root.child("bonus_effect"); bonus && !bonusTemplate.fReadXml(bonus)) {
+    std::fprintf(stderr, "%s: element bonus_effect font faulty: its font is not listed\n", EFFECTS_FILE);
+  }
   zcAPP_REPOSITORY->fReleaseXml(document);
   return true;
 }
