@@ -34,13 +34,6 @@ void fStubRemoveBonus(void* scene, GG_EFFECT_BONUS* coin) { static_cast<GG_GAMEP
 // none, a negative or a non-number one.
 float fUsableSpeed(float speed) { return speed > 0.0f && std::isfinite(speed) ? speed : 0.0f; }
 
-// Seconds of one run of an animation; none for a frame rate of 0 or less,
-// which would never end.
-float fRunSeconds(const G_ANIMATION& animation) {
-  const float fps = animation.fGetFps();
-  return fps > 0.0f ? static_cast<float>(animation.fGetFrameCount()) / fps : 0.0f;
-}
-
 }  // namespace
 
 bool GG_GAMEPLAY::fLoadEffects() {
@@ -124,7 +117,7 @@ void GG_GAMEPLAY::fLaunchBonus(GG_ELEMENT* cell) {
   auto* flight = new G_EFFECT_T<GG_EFFECT_BONUS*>();
   // At its cell for one run of its animation, then the trail starts.
   flight->fAddStepWithHandler(this, &fStubStartTrail, coin);
-  flight->steps.back().fAdd(fCreateBotSleep(nullptr, nullptr, fRunSeconds(sprite), 0.0f));
+  flight->steps.back().fAdd(fCreateBotSleep(nullptr, nullptr, sprite.fGetRunTime(), 0.0f));
   // To the counter.
   const ZS_VECTOR2 target = GG_EFFECT_BONUS::endPosition;
   ZS_VECTOR3 bend((target.x - centre.x) / 2.0f, (target.y - centre.y) / 2.0f, 0.0f);
