@@ -45,6 +45,9 @@ const uint32_t kCardColor = 0xFDFBF6;
 const uint32_t kPlateColor = 0xF8F4EA;
 const uint32_t kBlack = 0x000000;
 const ZS_BOX kBar = {0, 700, 1024, 768};
+// The bar's last rows, below the note a level's tutorial may open with,
+// whose border is near the bar's colour.
+const ZS_BOX kBarFoot = {0, 756, 1024, 768};
 const ZS_BOX kScreen = {0, 0, 1024, 768};
 const ZS_BOX kPlay = {452, 460, 572, 488};
 const ZS_BOX kPackOneLock = {480, 340, 544, 420};
@@ -189,7 +192,7 @@ TEST_F(Menus, AnnBrowsesThePacksCannotBuyAndStartsALevel) {
   ASSERT_TRUE(fClickUntil(1024 - kNextX, kArrowY, "menus_levels_back.png", [&] { return fAtTheLevels(); }));
   // The menus gone and the fade opened and closed again over the level.
   ASSERT_TRUE(fClickUntil(kLevelTwoX, kLevelTwoY, "menus_level_started.png",
-                          [&] { return fCount(kBar, kBarColor) == 0 && fCount(kScreen, kBlack) == 0; }));
+                          [&] { return fCount(kBarFoot, kBarColor) == 0 && fCount(kScreen, kBlack) == 0; }));
   fEnd();
 }
 
