@@ -119,6 +119,23 @@ void checkTemplatePlayer(const Tree& tree, Report& report) {
   }
 }
 
+bool isSixDigitHex(const std::string& text) {
+  return text.size() == 6 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// Hex colours are read as "aarrggbb": six digits leave the alpha at 0.
+void checkColors(const std::string& file, pugi::xml_node node, Report& report) {
+  for (pugi::xml_attribute attribute : node.attributes()) {
+    const std::string name = attribute.name();
+    const bool isColor = name.find("olor") != std::string::npos || name.find("OLOR") != std::string::npos;
+    if (isColor && isSixDigitHex(attribute.value()))
+      report.fault(file, name + " \"" + attribute.value() + "\" has no alpha digits, so the text is invisible", file);
+  }
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element) checkColors(file, child, report);
+  }
+}
+
 }  // namespace
 
 void checkTree(const Tree& tree, Report& report) {
@@ -126,6 +143,9 @@ void checkTree(const Tree& tree, Report& report) {
   checkSplashes(tree, report);
   checkNames(tree, report);
   checkTemplatePlayer(tree, report);
+  for (const Tree::Entry& entry : tree.entries()) {
+    if (const pugi::xml_document* document = tree.xml(entry.resource())) checkColors(entry.resource(), *document, report);
+  }
 }
 
 }  // namespace tools

@@ -55,6 +55,7 @@ const NeededWindow kNeededWindows[] = {
     {"Confirm_Restart_In_Finish", "G_WINDOW_CONFIRM"},
     {"Confirm_Restart_Level", "G_WINDOW_CONFIRM"},
     {"Confirm_Close_Lvl", "G_WINDOW_CONFIRM"},
+    {"Confirm_Skip_Tutorial", "G_WINDOW_CONFIRM"},
 };
 // Needed only in an edition with hearts.
 const NeededWindow kHeartWindow = {"Heart", "GG_WINDOW_HEALTH"};
@@ -146,6 +147,10 @@ void checkWindows(const Tree& tree, Report& report) {
   }
   if (soundsOfGroup(tree, "music").empty()) report.fault(kSoundFile, "no music", "the game");
 
+  const std::string tutorial = game::fGetEditionConfig().tutorial;
+  if (const pugi::xml_document* steps = tree.xml(tutorial)) {
+    for (const Strip& strip : kStrips) checkStrips(tutorial, *steps, strip, report);
+  }
   const pugi::xml_document* list = tree.xml(tree.sceneList());
   if (!list) {
     report.fault(tree.sceneList(), "missing or not well-formed", game::fGetEditionConfig().scenes);
