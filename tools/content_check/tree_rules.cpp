@@ -110,6 +110,14 @@ void checkTemplatePlayer(const Tree& tree, Report& report) {
       report.fault(file, "the template player has more than 4 hints", file);
     }
   }
+  // The level browser starts no level at 0 hearts, in every edition.
+  const pugi::xml_node hearts = player.child("health");
+  const int most = player.child("playeritems").find_child_by_attribute("item", "name", "health").attribute("count").as_int();
+  if (!hearts || hearts.attribute("count").as_int() < 1 || hearts.attribute("count").as_int() > most)
+    report.fault(file, "the template player's hearts must count 1 to its item \"health\"", file);
+  if (hearts && hearts.attribute("time_refill_heart").as_float() <= 0)
+    report.fault(file, "the template player's hearts never grow back: time_refill_heart is not above 0", file);
+  if (!player.child("statisctic")) report.fault(file, "the template player has no statisctic", file);
   const std::string store = game::fGetEditionConfig().store;
   if (const pugi::xml_document* offers = tree.xml(store)) {
     for (pugi::xpath_node offer : offers->select_nodes("//item[@name='start_hint']")) {
