@@ -136,6 +136,30 @@ void checkGrid(const std::string& window, const std::string& file, bool momental
     report.fault(file, "a sliding turn needs turn_time or turn_speed", window);
 }
 
+// The shop's tiles sell the store's articles by name, each article on a tile.
+void checkShop(const Tree& tree, Report& report) {
+  const std::string shopFile = tree.windowFile("Shop");
+  const pugi::xml_document* shop = tree.xml(shopFile);
+  const std::string store = game::fGetEditionConfig().store;
+  const pugi::xml_document* offers = tree.xml(store);
+  if (!shop || !offers) return;
+  std::set<std::string> articles;
+  for (pugi::xpath_node offer : offers->select_nodes("//item[@name]")) articles.insert(offer.node().attribute("name").value());
+  std::set<std::string> tiles;
+  const std::string gridFile = shop->document_element().child("gPages").attribute("file").value();
+  if (const pugi::xml_document* grid = tree.xml(gridFile)) {
+    for (pugi::xml_node item : grid->document_element().children()) {
+      if (!item.attribute("type")) continue;
+      tiles.insert(item.attribute("type").value());
+      if (!articles.count(item.attribute("type").value()))
+        report.fault(gridFile, "a tile sells \"" + std::string(item.attribute("type").value()) + "\", which the store lacks", store);
+    }
+  }
+  for (const std::string& article : articles) {
+    if (!tiles.count(article)) report.fault(store, "\"" + article + "\" has no tile in the shop", gridFile);
+  }
+}
+
 }  // namespace
 
 void checkWindows(const Tree& tree, Report& report) {
@@ -147,6 +171,7 @@ void checkWindows(const Tree& tree, Report& report) {
   }
   if (soundsOfGroup(tree, "music").empty()) report.fault(kSoundFile, "no music", "the game");
 
+  checkShop(tree, report);
   const std::string tutorial = game::fGetEditionConfig().tutorial;
   if (const pugi::xml_document* steps = tree.xml(tutorial)) {
     for (const Strip& strip : kStrips) checkStrips(tutorial, *steps, strip, report);
