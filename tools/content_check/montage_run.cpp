@@ -27,9 +27,13 @@
 #include "game/app/player_list.h"
 #include "game/app/trophy_list.h"
 #include "game/puzzle/gameplay.h"
+#include "game/puzzle/window_finish.h"
+#include "game/screens/pack_item.h"
+#include "game/screens/pack_pages.h"
 #include "game/screens/window_help.h"
 #include "game/screens/window_level.h"
 #include "game/screens/window_pack.h"
+#include "game/screens/window_players.h"
 #include "game/screens/window_trophy.h"
 #include "game/screens/window_trophy_get.h"
 
@@ -39,11 +43,11 @@ namespace {
 
 // The game's own clear colour, as its main function sets it.
 const uint32_t CLEAR_COLOR = 0xff444444;
-const float STEP = 0.05f;
+const float STEP = 0.1f;
 // Enough steps for the slowest transition of the data (a few seconds).
 const int SETTLE_FRAMES = 200;
 // A level's opening effects and clue reveal.
-const int LEVEL_FRAMES = 80;
+const int LEVEL_FRAMES = 40;
 const int LOAD_FRAMES = 2000;
 const auto JOB_BOUND = std::chrono::seconds(120);
 const char* const CAPTION_FONT = "small";
@@ -51,6 +55,10 @@ const int CAPTION_HEIGHT = 40;
 const wchar_t* const PLAYER_NAME = L"Ann";
 const uint32_t PLAYER_BALANCE = 240;
 const char* const TROPHY_SHOWN = "tr_pack_1";
+const char* const PACKS_WINDOW = "Packs";
+const char* const BUY_WINDOW = "Confirm_Buy_Pack";
+const char* const PLAYERS_WINDOW = "Players";
+const char* const DELETE_QUESTION = "Players_Confirm_Del";
 
 // Who opens a window in play decides what is under it.
 const std::pair<const char*, GG_BACKDROP> BACKDROPS[] = {
@@ -100,7 +108,7 @@ ZAN::G_WINDOW_MANAGER& fWindows() { return *fGetWindowManager(); }
 
 // A browser's grid, and a turn to its next page as its arrow would.
 template <class BROWSER>
-ZAN::gPages* fGridOf(ZAN::G_WINDOW* window) {
+auto* fGridOf(ZAN::G_WINDOW* window) {
   auto* browser = dynamic_cast<BROWSER*>(window);
   return browser ? browser->fGetGrid() : nullptr;
 }
@@ -209,7 +217,10 @@ GG_FRAME GG_MONTAGE_RUN::fCaption(const std::string& name) {
 void GG_MONTAGE_RUN::fAddTile(const std::string& name, const GG_FRAME& shot) { sheet.fAdd(name, shot, fCaption(name)); }
 
 // The splashes one by one, each once the one before has faded, skipped on
-// as a key press does; the loading screen once the job has ended.
+// as a key press does; then the loading screen halfway through the fade of
+// the last one. That goes only once the job has ended, so the loading screen
+// is drawn at the same point of its end on a fast machine and a slow one:
+// the windows behind the fading splash and the fade that opens over them.
 bool GG_MONTAGE_RUN::fLoad() {
   G_LOADER_SCREEN* screen = gLoaderScreen;
   if (!screen) {
@@ -217,18 +228,18 @@ bool GG_MONTAGE_RUN::fLoad() {
     return false;
   }
   const int fadeFrames = static_cast<int>(screen->fGetFadeTime() / STEP) + 2;
-  for (size_t splash = 0; splash < screen->fGetSplashCount(); ++splash) {
+  const size_t splashes = screen->fGetSplashCount();
+  for (size_t splash = 0; splash < splashes; ++splash) {
     GG_FRAME shot;
     for (int frame = 0; frame < fadeFrames; ++frame) fFrame(STEP, frame + 1 == fadeFrames ? &shot : nullptr);
     fAddTile("splash " + std::to_string(splash + 1), shot);
+    if (splash + 1 == splashes) fAwaitJob(*screen);
     fOnAppKeyDown(nullptr);
   }
-  for (int frame = 0; frame < fadeFrames; ++frame) fFrame(STEP);
-  const auto bound = std::chrono::steady_clock::now() + JOB_BOUND;
-  while (!screen->fJobEnded() && std::chrono::steady_clock::now() < bound)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (splashes == 0) fAwaitJob(*screen);
+  // The screen deletes itself in the frame in which loading ends.
   GG_FRAME shot;
-  fFrame(STEP, &shot);
+  for (int frame = 0; frame < fadeFrames / 2 && gAppState == 0; ++frame) fFrame(STEP, &shot);
   fAddTile("loading screen", shot);
   for (int frame = 0; frame < LOAD_FRAMES && gAppState == 0; ++frame) fFrame(STEP);
   if (gAppState != 1 || fHasLoadingFailed()) {
@@ -236,6 +247,12 @@ bool GG_MONTAGE_RUN::fLoad() {
     return false;
   }
   return true;
+}
+
+void GG_MONTAGE_RUN::fAwaitJob(G_LOADER_SCREEN& screen) {
+  const auto bound = std::chrono::steady_clock::now() + JOB_BOUND;
+  while (!screen.fJobEnded() && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // Pack 0 played through with mixed stars, pack 1 begun, the rest as the
@@ -277,6 +294,11 @@ std::vector<std::string> GG_MONTAGE_RUN::fListedWindows() {
   return names;
 }
 
+bool GG_MONTAGE_RUN::fIsPoppingStars(const std::string& name) const {
+  const auto* finish = dynamic_cast<const GG_WINDOW_FINISH*>(fWindows().fFindOpenWindow(name));
+  return finish && finish->fHasRunningStarEffects();
+}
+
 bool GG_MONTAGE_RUN::fAnyWindowMoving() const {
   for (const std::string& name : windows) {
     const ZAN::G_WINDOW* window = fWindows().fFindOpenWindow(name);
@@ -314,6 +336,7 @@ void GG_MONTAGE_RUN::fOpenBackdrop(GG_BACKDROP backdrop) {
       theGame.fOpenLevels(0, true);
       break;
     case BD_TROPHIES:
+      theGame.fOpenMenuFrame();
       gGame::fOpenTrophies();
       break;
     case BD_NONE:
@@ -322,24 +345,51 @@ void GG_MONTAGE_RUN::fOpenBackdrop(GG_BACKDROP backdrop) {
   }
 }
 
+// The windows whose texts their caller fills are opened through the caller;
+// every other one by its name.
+void GG_MONTAGE_RUN::fOpenAsThePlayerSees(const std::string& name) {
+  const gTrophy* trophy = fGetTrophyList()->fFindTrophy(TROPHY_SHOWN);
+  if (name == GG_WINDOW_TROPHY_GET::NAME && trophy) {
+    GG_WINDOW_TROPHY_GET::fShow(fWindows(), *fGetStringTable(), *trophy, {});
+    return;
+  }
+  if (name == GG_WINDOW_FINISH::NAME && gLevelScreen) {
+    auto* finish = dynamic_cast<GG_WINDOW_FINISH*>(fWindows().fFindWindow(name));
+    if (finish) finish->fFill(gLevelScreen->fGetResult());
+  }
+  auto* players =
+      name == DELETE_QUESTION ? dynamic_cast<GG_WINDOW_PLAYERS*>(fWindows().fOpenWindow(PLAYERS_WINDOW, true)) : nullptr;
+  if (players) {
+    players->fOnCommand(GG_WINDOW_PLAYERS::DELETE);
+    return;
+  }
+  gPages_Pack* packs = fGridOf<GG_WINDOW_PACK>(fWindows().fFindOpenWindow(PACKS_WINDOW));
+  if (name == BUY_WINDOW && packs) {
+    for (ZAN::ZC_BASE* item : packs->fGetItems().objects) {
+      if (static_cast<const gPackItem*>(item)->fIsOpen()) continue;
+      packs->fOnItemClick(item);
+      return;
+    }
+  }
+  fWindows().fOpenWindow(name, false);
+}
+
 bool GG_MONTAGE_RUN::fShowWindow(const std::string& name, GG_BACKDROP backdrop, GG_FRAME& shot) {
   fCloseEverything();
   if (backdrop == BD_LEVEL) fGetGGame()->fResumeLevel();
   fOpenBackdrop(backdrop);
-  const gTrophy* trophy = fGetTrophyList()->fFindTrophy(TROPHY_SHOWN);
-  if (name == GG_WINDOW_TROPHY_GET::NAME && trophy) {
-    GG_WINDOW_TROPHY_GET::fShow(fWindows(), *fGetStringTable(), *trophy, {});
-  } else {
-    fWindows().fOpenWindow(name, false);
-  }
+  fOpenAsThePlayerSees(name);
   bool seen = false;
+  bool settled = false;
   for (int frame = 0; frame < SETTLE_FRAMES; ++frame) {
     GG_FRAME drawn;
     fFrame(STEP, &drawn);
     if (!fWindows().fIsOpen(name)) break;
     shot = std::move(drawn);
     seen = true;
-    if (!fAnyWindowMoving()) break;
+    if (settled) break;
+    // A move's last step lands in the frame after the end of its transition.
+    settled = !fAnyWindowMoving() && !fIsPoppingStars(name);
   }
   return seen;
 }

@@ -146,11 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 // tree: the "Error" box names it and the status is a failure.
 TEST_F(TourFaults, ARequiredFileRemovedEndsStartUpWithABoxNamingIt) {
   fUseCopyOfTree();
-  // zip names an archive without an extension by adding one.
-  const std::string group = gameFolder + "/Resources/data/share/main/other";
-  fs::rename(group, group + ".zip");
-  ASSERT_EQ(fRunProgram({"zip", "-q", "-d", group + ".zip", "trophies.xml"}), 0);
-  fs::rename(group + ".zip", group);
+  ASSERT_TRUE(fRepackGroup(start, "data/share/main/other", "trophies.xml"));
   fLaunch();
   ASSERT_FALSE(HasFatalFailure());
   ZS_X_WINDOW box;
