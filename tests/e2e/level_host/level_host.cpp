@@ -14,8 +14,8 @@
 //   saved <stars> <next level unlocked 1|0> <hearts>
 //   restart                  the level began again on a fresh grid
 //
-// NONOGRAM_E2E_LEVEL is the level id in pack 0, NONOGRAM_E2E_HEARTS the
-// hearts the fresh profile keeps.
+// NONOGRAM_E2E_LEVEL is the level id in pack NONOGRAM_E2E_PACK (else 0),
+// NONOGRAM_E2E_HEARTS the hearts the fresh profile keeps.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -65,7 +65,7 @@ void fStartLevel() {
   }
   theGame.fSavePlayers();
   const int levelId = fEnvironmentNumber("NONOGRAM_E2E_LEVEL", 0);
-  const bool started = theGame.fStartLevel(levelId, 0);
+  const bool started = theGame.fStartLevel(levelId, fEnvironmentNumber("NONOGRAM_E2E_PACK", 0));
   const GG_LEVEL_LAYOUT& layout = gLevelScreen->fGetLayout();
   std::printf("level %d %d %d %d %d %d %d %d\n", levelId, started ? 1 : 0, static_cast<int>(layout.gridOrigin.x),
               static_cast<int>(layout.gridOrigin.y), static_cast<int>(layout.elSize.x),
