@@ -8,3 +8,6 @@ set(part ${NONOGRAM_CONTENT_PART_DIR})
 nonogram_content_made_by(GROUP "data/share/main/other" NAME player.xml
   COMMAND levelgen --player ${part}/player.xml.in --player-output <output> ${NONOGRAM_PACK_SOURCES}
   DEPENDS levelgen ${part}/player.xml.in ${NONOGRAM_PACK_SOURCES})
+# The made template, for the tests that seed profiles from it.
+nonogram_group_dir("data/share/main/other" other_dir)
+set(NONOGRAM_TEMPLATE_PLAYER ${other_dir}/player.xml CACHE INTERNAL "The template player the content target makes")

@@ -99,7 +99,12 @@ TEST(ContentCatalogues, TheTemplatePlayerHoldsEveryLevelOfEveryPack) {
     const std::vector<std::string> files = tree.list(pack.fGetPath());
     EXPECT_EQ(record->fGetLevelCount(), static_cast<int>(files.size())) << pack.fGetPath();
     for (int i = 0; i < record->fGetLevelCount(); ++i) {
-      const std::string file = record->fGetLevelAt(i)->fGetFile();
+      // Ids run on within a pack and never repeat across packs; a new
+      // player may play the first level only.
+      const game::GG_LEVEL_PROGRESS* level = record->fGetLevelAt(i);
+      EXPECT_EQ(level->fGetId(), pack.fGetId() * 100 + i) << pack.fGetPath();
+      EXPECT_EQ(level->fIsUnlocked(), pack.fGetId() == 0 && i == 0) << pack.fGetPath() << " " << i;
+      const std::string file = level->fGetFile();
       EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << pack.fGetPath() << " " << file;
     }
     ++count;
