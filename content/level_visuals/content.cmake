@@ -31,3 +31,10 @@ nonogram_content_image(GROUP ${level_images} NAME error_tray.png SVG ${part}/slo
 nonogram_content_image(GROUP ${level_images} NAME error_icon.png SVG ${part}/error_icon.svg.in WIDTH 32 HEIGHT 32
   FRAMES "S=0.3" "S=0.7" "S=1.15" "S=0.95" "S=1")
 nonogram_content_image(GROUP ${level_images} NAME padlock.png SVG ${part}/padlock.svg WIDTH 32 HEIGHT 32)
+# The flights: the hint's star and the sparks of its trail and landing, and
+# the bonus coin turning as it flies to the counter.
+nonogram_content_image(GROUP ${level_images} NAME hint_star.png SVG ${part}/hint_star.svg.in WIDTH 48 HEIGHT 48
+  FRAMES "HALO=15,S=0.92,TURN=0" "HALO=17,S=1,TURN=6" "HALO=19,S=1.06,TURN=12" "HALO=17.5,S=1,TURN=18")
+nonogram_content_image(GROUP ${level_images} NAME spark.png SVG ${part}/spark.svg WIDTH 16 HEIGHT 16)
+nonogram_content_image(GROUP ${level_images} NAME bonus_coin.png SVG ${part}/bonus_coin.svg.in WIDTH 32 HEIGHT 32
+  FRAMES "SX=1" "SX=0.72" "SX=0.2" "SX=-0.72" "SX=-1" "SX=-0.72" "SX=-0.2" "SX=0.72")

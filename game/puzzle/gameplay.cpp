@@ -198,6 +198,7 @@ void GG_GAMEPLAY::fLoadGraphics() {
   controls.fLoadGraphics();
   for (G_SPRITE* sprite : fLayoutSprites()) sprite->fLoadTexture();
   grid.fLoadGraphics();
+  fLoadEffectGraphics();
 }
 
 void GG_GAMEPLAY::fReleaseGraphics() {
@@ -206,6 +207,7 @@ void GG_GAMEPLAY::fReleaseGraphics() {
   controls.fReleaseGraphics();
   for (G_SPRITE* sprite : fLayoutSprites()) sprite->fReleaseTexture();
   grid.fReleaseGraphics();
+  fReleaseEffectGraphics();
 }
 
 }  // namespace game

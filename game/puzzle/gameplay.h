@@ -11,11 +11,13 @@
 #include "engine/objects/base_list.h"
 #include "engine/objects/effect_queue.h"
 #include "engine/objects/gameplay.h"
+#include "engine/objects/particles.h"
 #include "engine/objects/sprite.h"
 #include "game/app/trophy_condition.h"
 #include "game/puzzle/ambient.h"
 #include "game/puzzle/cell_state.h"
 #include "game/puzzle/control_panel.h"
+#include "game/puzzle/effect_bonus.h"
 #include "game/puzzle/grid_owner.h"
 #include "game/puzzle/level_layout.h"
 #include "game/puzzle/level_result.h"
@@ -81,6 +83,10 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   void fEndLevel(bool won);
   void fUseHint();
   void fOnHintArrived(GG_ELEMENT* cell);
+  // A coin from a rightly claimed bonus cell to the counter; nothing for null.
+  void fLaunchBonus(GG_ELEMENT* cell);
+  void fOnBonusArrived(GG_EFFECT_BONUS* coin);
+  void fRemoveBonus(GG_EFFECT_BONUS* coin);
   bool fCanRefillHints() const override;
   void fOnLevelEffectsDone();
   void fRestoreMusic();
@@ -98,6 +104,7 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   const GG_PROCESS& fGetGrid() const { return grid; }
   GG_PROCESS& fGetGrid() { return grid; }
   const GG_LEVEL_LAYOUT& fGetLayout() const { return layout; }
+  GG_AMBIENT& fGetAmbient() { return ambient; }
   const std::vector<GG_ELEMENT*>& fGetSelection() const { return selection; }
   GG_GRID_POSITION fGetHoverCell() const { return hoverCell; }
   GG_GRID_POSITION fGetDragStart() const { return dragStart; }
@@ -112,6 +119,10 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   float fGetEndSpeed() const { return endSpeed; }
   float fGetRevealStep() const { return revealStep; }
   size_t fGetEffectCount() const { return effects.effects.size(); }
+  const ZAN::G_ANIMATION& fGetHintSprite() const { return hintSprite; }
+  const ZAN::G_PARTICLES& fGetHintFinishParticles() const { return hintFinish; }
+  const ZAN::G_PARTICLES& fGetHintFollowParticles() const { return hintFollow; }
+  const std::vector<std::unique_ptr<GG_EFFECT_BONUS>>& fGetFlyingCoins() const { return flyingCoins; }
   const std::string& fGetLevelName() const { return levelName; }
 
  private:
@@ -130,9 +141,12 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   void fCheckTrophy(const std::string& name, gTrophyEvent event);
   void fAddTimer(float seconds, const ZAN::ZS_CALLBACK* callback);
   void fStartHintFlight(GG_ELEMENT* target);
-  void fLaunchBonus(GG_ELEMENT* cell);
+  void fEndHintFlight();
   void fUpdateEffects();
   void fDrawEffects();
+  void fLoadEffectGraphics();
+  void fReleaseEffectGraphics();
+  // Every flight stopped and its coins deleted, so none outlives its level.
   void fDeleteEffects();
 
   int32_t errorsAllowed = 6;
@@ -164,9 +178,20 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   uint8_t musicLowered = 0;
   GG_GRID_POSITION dragStart;
   GG_GRID_POSITION hoverCell;
+  ZAN::G_ANIMATION hintSprite;
+  ZAN::G_PARTICLES hintFinish;
+  ZAN::G_PARTICLES hintFollow;
+  int32_t deflection1 = 0;
+  int32_t deflection2 = 0;
+  float hintSpeed = 0.0f;
+  // Where every hint of the run starts: the hint sprite's place at the first.
+  ZAN::ZS_VECTOR3 hintStart;
+  uint8_t hintStartFixed = 0;
   ZAN::G_ANIMATION endAnimation;
   float endSpeed = GG_PROCESS::kDefaultWaveSpeed;
   float revealStep = 0.0f;
+  GG_EFFECT_BONUS bonusTemplate;
+  std::vector<std::unique_ptr<GG_EFFECT_BONUS>> flyingCoins;
 };
 
 }  // namespace game

@@ -87,6 +87,7 @@ void GG_GAMEPLAY::fUseHint() {
 
 void GG_GAMEPLAY::fOnHintArrived(GG_ELEMENT* cell) {
   inputLocked = 0;
+  fEndHintFlight();
   grid.fApplyLine(cell->fGetRow(), cell->fGetCol(), cell->fGetRow(), cell->fGetCol(), 1);
   if (player == nullptr) return;
   GG_STATISTICS& statistics = player->fGetStatistics();

@@ -156,5 +156,63 @@ TEST_F(LevelPlay, SecondLevelIsLostByFillingTheTopRowAndYesRestartsIt) {
   host->fEnd();
 }
 
+// The pixels of the logical rectangle [left, right) x [top, bottom) of a
+// shot within the tolerance of the colour.
+int fCountLogical(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int left, int top, int right, int bottom,
+                  uint32_t color, int tolerance) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  return shot.fCount(screen.fDesktopX(left), screen.fDesktopY(top), screen.fDesktopX(right), screen.fDesktopY(bottom),
+                     color, tolerance);
+}
+
+// The bonus coin's face, the amount's and the counter's gold, the hint star.
+constexpr uint32_t kCoinFace = 0xF5C542;
+constexpr uint32_t kAmountGold = 0xF4C430;
+constexpr uint32_t kStarFace = 0xFFF6C8;
+constexpr uint32_t kScreenGround = 0x444444;
+
+// p1_01 with its one bonus cell claimed alone, then a hint.
+TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
+  fStartLevel(0, 5);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("bonus")) << host->fOutput();
+  const std::vector<std::vector<int>> bonus = fReadLines(host->fOutput(), "bonus");
+  ASSERT_EQ(bonus.size(), 1u);
+  ASSERT_EQ(bonus[0].size(), 2u);
+  fDrag(1, bonus[0][0], bonus[0][1], bonus[0][0], bonus[0][1]);
+  ASSERT_TRUE(host->fWaitForOutput("opened 1")) << host->fOutput();
+
+  // On its way the coin crosses the dark band above the clues.
+  ZS_IMAGE flying;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_coin.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 0, 60, 1024, 150, kCoinFace, 40) >= 40; },
+      flying));
+  // At the counter it becomes "+5" below the counter, which shows 6.
+  ZS_IMAGE amount;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_amount.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 940, 50, 995, 80, kAmountGold, 30) >= 15; },
+      amount));
+  // It rises and fades out: only the screen's ground is left below the counter.
+  ZS_IMAGE faded;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_faded.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fCountLogical(shot, window, 930, 42, 1000, 80, kScreenGround, 6) == 70 * 38;
+      },
+      faded));
+
+  // The hint star leaves the bulb for a cell of the grid and opens it.
+  ASSERT_TRUE(fClickAt(window, 965, 420));
+  ZS_IMAGE star;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_hint.png"),
+      [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 770, 150, 935, 620, kStarFace, 24) >= 20; },
+      star));
+  EXPECT_TRUE(host->fWaitForOutput("opened 2")) << host->fOutput();
+  host->fEnd();
+}
+
 }  // namespace
 }  // namespace ZAN::test

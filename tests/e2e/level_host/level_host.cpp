@@ -4,6 +4,7 @@
 //
 // It reports on standard output, one line per event, for the tests to read:
 //   level <id> <started 1|0> <grid x> <grid y> <cell w> <cell h> <columns> <rows>
+//   bonus <row> <col>        one line per bonus cell, after the level line
 //   opened <n>               filled cells opened so far, when it changes
 //   errors <n>               errors so far, when it changes
 //   over                     the level has been won or lost
@@ -70,6 +71,9 @@ void fStartLevel() {
   std::printf("level %d %d %d %d %d %d %d %d\n", levelId, started ? 1 : 0, static_cast<int>(layout.gridOrigin.x),
               static_cast<int>(layout.gridOrigin.y), static_cast<int>(layout.elSize.x),
               static_cast<int>(layout.elSize.y), layout.grid.x, layout.grid.y);
+  for (const GG_ELEMENT* cell : gLevelScreen->fGetGrid().fGetFilledCells()) {
+    if (cell->fIsBonus()) std::printf("bonus %d %d\n", cell->fGetRow(), cell->fGetCol());
+  }
 }
 
 // The profile as the save file holds it now.

@@ -124,8 +124,11 @@ TEST_F(GameplayRules, AHintLocksInputUntilItLandsAndThenClaimsItsCell) {
   EXPECT_TRUE(level->fIsInputLocked());
   EXPECT_EQ(level->fGetResult().hintsAvailable, 1u);
   EXPECT_EQ(level->fGetResult().hintsUsed, 1u);
-  EXPECT_TRUE(level->fGetGrid().fGetOpenedFilledCells().empty());
+  // The star is still on its way after a frame: nothing is claimed yet.
   fFrames(1);
+  EXPECT_TRUE(level->fIsInputLocked());
+  EXPECT_TRUE(level->fGetGrid().fGetOpenedFilledCells().empty());
+  ASSERT_TRUE(fRunOutEffects());
   EXPECT_FALSE(level->fIsInputLocked());
   EXPECT_EQ(level->fGetGrid().fGetOpenedFilledCells().size(), 1u);
   EXPECT_EQ(level->fGetResult().currencyEarned, 1);
@@ -147,7 +150,7 @@ TEST_F(GameplayRules, TheLastCellByAHintWinsTheLevel) {
   const std::vector<GG_ELEMENT*> filled = fFilledCells();
   for (size_t i = 0; i + 1 < filled.size(); ++i) fClaim(filled[i]->fGetRow(), filled[i]->fGetCol(), 1);
   level->fUseHint();
-  fFrames(1);
+  ASSERT_TRUE(fRunOutEffects());
   EXPECT_TRUE(level->fIsLevelOver());
   EXPECT_EQ(fReadSaved()->fFindLevel(kPack1, kP1First)->fGetStars(), 3);
 }
@@ -155,7 +158,7 @@ TEST_F(GameplayRules, TheLastCellByAHintWinsTheLevel) {
 TEST_F(GameplayRules, BuyingRefillsHintsAndErrorsOnlyWhileALevelRuns) {
   fStartLevel(kP1First, kPack1, [](GG_PLAYER& p) { p.fSetItemCount("start_hint", 3); });
   level->fUseHint();
-  fFrames(1);
+  ASSERT_TRUE(fRunOutEffects());
   ASSERT_EQ(level->fGetResult().hintsAvailable, 2u);
   EXPECT_FALSE(level->fCanRefillHints());
   level->fOnEvent("buy", "refill_hint");
@@ -182,7 +185,7 @@ TEST_F(GameplayRules, TheRefillIsOfferedOnlyWithoutHintsAndWithStartHints) {
     player->fSetItemCount("start_hint", c.startHints);
     for (int i = 0; i < c.used; ++i) {
       level->fUseHint();
-      fFrames(1);
+      ASSERT_TRUE(fRunOutEffects());
     }
     EXPECT_EQ(level->fCanRefillHints(), c.offered) << c.startHints << " " << c.used;
   }

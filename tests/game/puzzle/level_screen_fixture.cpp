@@ -12,6 +12,7 @@ namespace game::test {
 
 void GG_LEVEL_SCREEN_TEST::SetUp() {
   GG_GAME_START_TEST::SetUp();
+  fPrepareTree();
   ASSERT_EQ(fStartUp(), ZAN::RC_OK);
   ASSERT_TRUE(fRunUntilLoaded());
   level = gLevelScreen;
@@ -49,6 +50,11 @@ void GG_LEVEL_SCREEN_TEST::fDrag(int row0, int col0, int row1, int col1, int key
 
 void GG_LEVEL_SCREEN_TEST::fFrames(int count, float seconds) {
   for (int i = 0; i < count; ++i) fFrame(seconds);
+}
+
+bool GG_LEVEL_SCREEN_TEST::fRunOutEffects(int maxFrames) {
+  for (int i = 0; i < maxFrames && level->fGetEffectCount() != 0; ++i) fFrame();
+  return level->fGetEffectCount() == 0;
 }
 
 std::vector<GG_ELEMENT*> GG_LEVEL_SCREEN_TEST::fFilledCells() {

@@ -19,6 +19,8 @@ namespace game::test {
 class GG_LEVEL_SCREEN_TEST : public GG_GAME_START_TEST {
  protected:
   void SetUp() override;
+  // Changes to the data tree before the game starts.
+  virtual void fPrepareTree() {}
 
  public:
   // Public for the tables of cases that drive the level.
@@ -33,6 +35,9 @@ class GG_LEVEL_SCREEN_TEST : public GG_GAME_START_TEST {
   // One claimed cell through the grid, as a one-cell drag claims it.
   void fClaim(int row, int col, int mode) { level->fGetGrid().fApplyLine(row, col, row, col, mode); }
   void fFrames(int count, float seconds = 1.0f / 60.0f);
+  // Frames until every flight has ended; false when some still runs after
+  // `maxFrames`.
+  bool fRunOutEffects(int maxFrames = 1200);
   // Every filled cell in reading order, bonus flags cleared.
   std::vector<GG_ELEMENT*> fFilledCells();
   // The profile as the save file holds it now (read afresh each call).
