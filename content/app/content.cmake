@@ -1,6 +1,5 @@
 # The game's configuration, the loading screen with its splashes, the
-# letterbox bars and the cursor description. stand_in/ holds the smallest
-# file of each format whose own part is not there yet.
+# letterbox bars and the cursor description.
 set(app ${NONOGRAM_CONTENT_PART_DIR})
 set(other "data/share/main/other")
 
@@ -14,4 +13,3 @@ nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_eng
 foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml leaderboards.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()
-nonogram_content_copy(GROUP ${other} SOURCE ${app}/stand_in/tutorial.xml)

@@ -26,3 +26,21 @@ nonogram_content_image(GROUP ${level_images} NAME tool_knob.png SVG ${part}/tool
 foreach(file GP_FeedBack_Reset.xml)
   nonogram_content_copy(GROUP "data/share/main/windows" SOURCE ${part}/${file})
 endforeach()
+
+# The tutorial of the first two levels: its file (the edition names it), the
+# pointer in three directions, the pulse on the cells to open, the note's
+# panel, and the question that skipping asks.
+nonogram_content_copy(GROUP ${game_process} SOURCE ${part}/tutorial.xml)
+foreach(direction left:0 down:270 up:90)
+  string(REPLACE ":" ";" pair ${direction})
+  list(GET pair 0 name)
+  list(GET pair 1 turn)
+  nonogram_content_image(GROUP ${level_images} NAME tut_arrow_${name}.png SVG ${part}/tut_arrow.svg.in
+    WIDTH 64 HEIGHT 64
+    FRAMES "R=${turn},D=0" "R=${turn},D=-2" "R=${turn},D=-4" "R=${turn},D=-6")
+endforeach()
+nonogram_content_image(GROUP ${level_images} NAME tut_cell.png SVG ${part}/tut_cell.svg.in
+  WIDTH 60 HEIGHT 60
+  FRAMES "F=0.10,O=0.45" "F=0.16,O=0.6" "F=0.22,O=0.75" "F=0.28,O=0.9" "F=0.34,O=1")
+nonogram_content_image(GROUP ${level_images} NAME tut_panel.png SVG ${part}/tut_panel.svg WIDTH 744 HEIGHT 104)
+nonogram_content_copy(GROUP "data/share/main/windows" SOURCE ${part}/Confirm_Skip_Tutorial.xml)

@@ -3,6 +3,7 @@
 #include "engine/SERVICE/game.h"
 #include "engine/audio/sound.h"
 #include "engine/platform/timer.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/resources/repository.h"
 
 namespace ZAN {
@@ -154,13 +155,20 @@ int ZC_SOUND_BANK::fSetGroupVolume(const std::string& group, float percent) {
   return 1;
 }
 
-int ZC_SOUND_BANK::fPlay(const std::string& group, const std::string& name) {
+ZC_SOUND_GROUP* ZC_SOUND_BANK::fFindPlayable(const std::string& group, const std::string& name) {
   ZC_SOUND_GROUP* found = fFindGroup(group);
+  if (found && found->fFind(name)) return found;
+  fRecordMiss(ZE_MISS::SOUND, group + " " + name);
+  return nullptr;
+}
+
+int ZC_SOUND_BANK::fPlay(const std::string& group, const std::string& name) {
+  ZC_SOUND_GROUP* found = fFindPlayable(group, name);
   return found ? found->fPlay(name) : -1;
 }
 
 int ZC_SOUND_BANK::fPlayDelayed(const std::string& group, const std::string& name, float seconds) {
-  ZC_SOUND_GROUP* found = fFindGroup(group);
+  ZC_SOUND_GROUP* found = fFindPlayable(group, name);
   return found ? found->fPlayDelayed(name, seconds) : -1;
 }
 

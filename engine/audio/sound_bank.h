@@ -93,6 +93,8 @@ class ZC_SOUND_BANK {
   int fPlay(const std::string& group, const std::string& name);
   int fPlayDelayed(const std::string& group, const std::string& name, float seconds);
   double fGetDuration(const std::string& group, const std::string& name);
+  // The group when it holds the sound; else null, told to the miss recorder.
+  ZC_SOUND_GROUP* fFindPlayable(const std::string& group, const std::string& name);
 
   // Starts the group's sequence, checked every interval seconds by fUpdate;
   // -1 for an absent or empty group.

@@ -2,6 +2,7 @@
 
 #include "engine/SERVICE/game.h"
 #include "engine/render/renderer.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/resources/repository.h"
 
 namespace ZAN {
@@ -32,7 +33,9 @@ bool ZC_FONT_LIST::fReadXml(pugi::xml_node list) {
 
 ZC_BITMAP_FONT* ZC_FONT_LIST::fFind(const std::string& name) const {
   const auto found = fonts.find(name);
-  return found == fonts.end() ? nullptr : found->second.get();
+  if (found != fonts.end()) return found->second.get();
+  fRecordMiss(ZE_MISS::FONT, name);
+  return nullptr;
 }
 
 int ZC_FONT_LIST::fReleaseTextures() {

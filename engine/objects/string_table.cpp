@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/resources/lookup_log.h"
+
 namespace ZAN {
 
 namespace {
@@ -84,6 +86,7 @@ const char* ZC_STRING_TABLE::fGetText(const char* key) const {
   for (const auto& entry : entries_) {
     if (entry->key == key) return entry->text.c_str();
   }
+  fRecordMiss(ZE_MISS::KEY, key);
   return kMissingText;
 }
 

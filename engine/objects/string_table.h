@@ -32,6 +32,8 @@ class ZC_STRING_TABLE {
   const char* fGetText(const char* key) const;
   std::wstring fGetWideText(const char* key) const;
   const char* fGetTextByRow(int row) const;
+  // Every row read, in reading order (a repeated key included).
+  const std::vector<std::unique_ptr<ZS_STRING_ENTRY>>& fGetEntries() const { return entries_; }
 
  private:
   void fReadRows(pugi::xml_node firstRow);

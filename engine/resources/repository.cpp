@@ -7,6 +7,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/resources/asset_maker.h"
 #include "engine/resources/file_system.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/resources/resource.h"
 
 namespace ZAN {
@@ -22,6 +23,7 @@ T* fStore(ZS_RESOURCE& entry, T* object, int32_t kind) {
   entry.data = object;
   entry.kind = kind;
   entry.loaded = 1;
+  fRecordRead(entry.container, entry.name);
   return object;
 }
 }  // namespace
@@ -153,27 +155,43 @@ ZS_RESOURCE* ZC_REPOSITORY::fFindEntryOfKind(const std::string& name, int kind) 
 pugi::xml_document* ZC_REPOSITORY::fGetXml(const std::string& name) {
   ZT_GUARD guard(lock);
   ZS_RESOURCE* entry = fFindEntryOfKind(name, RK_XML);
-  if (!entry || (!entry->loaded && !fLoadXml(*entry))) return nullptr;
+  if (!entry || (!entry->loaded && !fLoadXml(*entry))) {
+    fRecordMiss(entry ? ZE_MISS::BAD_FILE : ZE_MISS::FILE, name);
+    return nullptr;
+  }
   ++entry->references;
   return static_cast<pugi::xml_document*>(entry->data);
 }
 
 ZS_TEXTURE* ZC_REPOSITORY::fGetTexture(const std::string& name) {
   ZT_GUARD guard(lock);
-  return fAcquireTexture(fFindEntry(name));
+  ZS_RESOURCE* entry = fFindEntry(name);
+  ZS_TEXTURE* texture = fAcquireTexture(entry);
+  fNoteTextureMiss(name, entry, texture);
+  return texture;
 }
 
 ZS_RESOURCE* ZC_REPOSITORY::fGetTextureEntry(const std::string& name) {
   ZT_GUARD guard(lock);
   ZS_RESOURCE* entry = fFindEntry(name);
-  fAcquireTexture(entry);
+  fNoteTextureMiss(name, entry, fAcquireTexture(entry));
   return entry;
+}
+
+void ZC_REPOSITORY::fNoteTextureMiss(const std::string& name, const ZS_RESOURCE* entry,
+                                     const ZS_TEXTURE* texture) const {
+  // An empty name asks for no image at all.
+  if (name.empty() || !fIsRecordingMisses() || texture != fDefaultTexture()) return;
+  fRecordMiss(entry ? ZE_MISS::BAD_IMAGE : ZE_MISS::IMAGE, name);
 }
 
 ZC_SOUND* ZC_REPOSITORY::fGetSound(const std::string& name, int bufferCount, bool streamed) {
   ZT_GUARD guard(lock);
   ZS_RESOURCE* entry = fFindEntryOfKind(name, RK_SOUND);
-  if (!entry || (!entry->loaded && !fLoadSound(*entry, bufferCount, streamed))) return nullptr;
+  if (!entry || (!entry->loaded && !fLoadSound(*entry, bufferCount, streamed))) {
+    fRecordMiss(entry ? ZE_MISS::BAD_FILE : ZE_MISS::FILE, name);
+    return nullptr;
+  }
   ++entry->references;
   return static_cast<ZC_SOUND*>(entry->data);
 }
@@ -181,7 +199,10 @@ ZC_SOUND* ZC_REPOSITORY::fGetSound(const std::string& name, int bufferCount, boo
 char* ZC_REPOSITORY::fGetBytes(const std::string& name) {
   ZT_GUARD guard(lock);
   ZS_RESOURCE* entry = fFindEntryOfKind(name, RK_DATA);
-  if (!entry || (!entry->loaded && !fLoadBytes(*entry))) return nullptr;
+  if (!entry || (!entry->loaded && !fLoadBytes(*entry))) {
+    fRecordMiss(entry ? ZE_MISS::BAD_FILE : ZE_MISS::FILE, name);
+    return nullptr;
+  }
   ++entry->references;
   return static_cast<char*>(entry->data);
 }

@@ -89,6 +89,8 @@ class ZC_REPOSITORY {
 
  private:
   ZS_TEXTURE* fDefaultTexture() const;
+  // Tells the miss recorder of a named image that gave the default texture.
+  void fNoteTextureMiss(const std::string& name, const ZS_RESOURCE* entry, const ZS_TEXTURE* texture) const;
   // The entry of that name unless it holds an object of another kind.
   ZS_RESOURCE* fFindEntryOfKind(const std::string& name, int kind);
   static void fMoveMissingEntries(ZS_RESOURCE_GROUP& source, ZS_RESOURCE_GROUP& target);

@@ -6,6 +6,7 @@
 #include "engine/math/value_text.h"
 #include "engine/objects/hot_spot.h"
 #include "engine/objects/sprite.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/resources/repository.h"
 
 namespace ZAN {
@@ -176,6 +177,10 @@ std::string G_WINDOW::fGetSoundName(int id) const {
 void G_WINDOW::fFire(ZS_WINDOW_CALLBACK_TYPE type) const {
   const ZS_SLOT& slot = slots[static_cast<size_t>(type)];
   if (slot.function) slot.function(slot.data);
+}
+
+void G_WINDOW::fNoteMissingWidget(int id) const {
+  if (fIsRecordingMisses()) fRecordMiss(ZE_MISS::WIDGET, name + " widget " + std::to_string(id));
 }
 
 }  // namespace ZAN

@@ -137,10 +137,15 @@ class G_WINDOW {
   // The widget of that id when it is of that class, else null.
   template <class WIDGET>
   WIDGET* fFindWidget(int id) const {
-    return dynamic_cast<WIDGET*>(gui->fFindById(id));
+    WIDGET* widget = dynamic_cast<WIDGET*>(gui->fFindById(id));
+    if (!widget) fNoteMissingWidget(id);
+    return widget;
   }
 
  private:
+  // Tells the miss recorder of a widget id the window's class looked up in vain.
+  void fNoteMissingWidget(int id) const;
+
   struct ZS_SLOT {
     void* data = nullptr;
     ZT_WINDOW_CALLBACK function = nullptr;

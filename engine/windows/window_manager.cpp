@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/SERVICE/game.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/resources/repository.h"
 
 namespace ZAN {
@@ -17,6 +18,8 @@ bool G_WINDOW_MANAGER::fLoadScenes(const std::string& listName) {
   for (pugi::xml_node child : list->document_element().children()) {
     pugi::xml_attribute file = child.attribute("file");
     if (!file) continue;
+    // What the window's file names is asked for on the file's behalf.
+    const ZC_MISS_ASKER asker(file.as_string());
     pugi::xml_document* document = zcAPP_REPOSITORY->fGetXml(file.as_string());
     if (!document) continue;
     if (G_WINDOW* window = factory ? factory(*document) : nullptr) {
@@ -50,6 +53,7 @@ bool G_WINDOW_MANAGER::fIsListed(const G_WINDOW* window) const {
 
 G_WINDOW* G_WINDOW_MANAGER::fOpenWindow(const std::string& name, bool immediate) {
   G_WINDOW* window = fFindWindow(name);
+  if (!window) fRecordMiss(ZE_MISS::WINDOW, name);
   if (!window || window->fIsShown()) return window;
   if (updating && fIsListed(window)) {
     // Its close is finishing in this pass: its timer is running and it is

@@ -38,15 +38,13 @@ bool fStep(bool done, const std::string& file) {
   return done;
 }
 
-// The file is there and its document element has that name (any name when
-// empty).
-bool fHasRoot(const std::string& file, const char* root) {
+bool fReadTutorial(GG_TUTORIAL& tutorial, const std::string& file) {
   const pugi::xml_document* document = ZAN::zcAPP_REPOSITORY->fGetXml(file);
   if (!document) return false;
-  const pugi::xml_node element = document->document_element();
-  const bool found = element && (!*root || std::string(element.name()) == root);
+  const pugi::xml_node root = document->child("tutorial");
+  if (root) tutorial.fLoad(root);
   ZAN::zcAPP_REPOSITORY->fReleaseXml(document);
-  return found;
+  return static_cast<bool>(root);
 }
 
 bool fReadStrings() {
@@ -98,7 +96,7 @@ bool gGame::fLoad() {
   // Only made here: selecting it touches the window, which is the main
   // thread's; the end of loading selects the current player.
   if (edition.default_player && players.fGetPlayerCount() == 0) fCreatePlayer(L"player");
-  if (stopped() || !fStep(fHasRoot(edition.tutorial, "tutorial"), edition.tutorial)) return false;
+  if (stopped() || !fStep(fReadTutorial(tutorial, edition.tutorial), edition.tutorial)) return false;
   if (stopped() || !fStep(fReadSounds(), SOUND_FILE)) return false;
   if (stopped() || !fStep(fReadStore(edition.store), edition.store)) return false;
   if (stopped() || !fStep(fGetTrophyList()->fLoad(edition.trophies), edition.trophies)) return false;
@@ -170,7 +168,9 @@ void gGame::fUnloadLevel() {
 }
 
 void gGame::fReleaseLevelGraphics() {
-  if (scene) scene->fReleaseGraphics();
+  if (!scene) return;
+  scene->fReleaseGraphics();
+  tutorial.fReleaseGraphics();
 }
 
 void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
@@ -178,7 +178,10 @@ void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_S
 void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
 
 int gGame::fUpdate() {
-  if (scene) scene->fUpdate();
+  if (scene) {
+    scene->fUpdate();
+    tutorial.fUpdate();
+  }
   fGetWindowManager()->fUpdate();
   fShowTrophyPopups();
   if (GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer()) player->fUpdate();
@@ -186,26 +189,40 @@ int gGame::fUpdate() {
 }
 
 int gGame::fDraw() {
-  if (scene && scene->active) scene->fDraw();
+  if (scene && scene->active) {
+    scene->fDraw();
+    tutorial.fDraw();
+  }
   fGetWindowManager()->fDraw();
   if (!fIsMobilePlatform()) cursor.fDraw();
   return 1;
 }
 
+// The tutorial sees a press before the level and a release after it, so
+// that a step's freed cells are claimed by the line that ends the step.
 int gGame::fOnKeyDown(int key) {
-  if (scene) scene->fOnKeyDown(key);
+  if (scene) {
+    if (scene->active) tutorial.fOnKeyDown(key);
+    scene->fOnKeyDown(key);
+  }
   fGetWindowManager()->fOnKeyDown(key);
   return 1;
 }
 
 int gGame::fOnKeyUp(int key) {
-  if (scene) scene->fOnKeyUp(key);
+  if (scene) {
+    scene->fOnKeyUp(key);
+    if (scene->active) tutorial.fOnKeyUp(key);
+  }
   fGetWindowManager()->fOnKeyUp(key);
   return 1;
 }
 
 int gGame::fOnMouseMove() {
-  if (scene) scene->fOnMouseMove();
+  if (scene) {
+    scene->fOnMouseMove();
+    if (scene->active) tutorial.fOnMouseMove();
+  }
   fGetWindowManager()->fOnMouseMove();
   return 1;
 }

@@ -10,6 +10,7 @@
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
 #include "game/app/trophy_awards.h"
+#include "game/puzzle/tutorial.h"
 
 namespace ZAN {
 class G_GAMEPLAY;
@@ -76,7 +77,16 @@ class gGame {
   void fUnloadLevel();
   void fLoadLevelGraphics();
   void fReleaseLevelGraphics();
+  // The scene's restart, then nothing blocked and the tutorial from the
+  // level's first step, as at a level start.
   void fRestartLevel();
+  // The grid's cells and the level's hint, tool, store and reset controls.
+  void fSetTutorialBlocks(bool cells, bool hint, bool tool, bool store, bool reset);
+  // For a current player who has not passed it: the tutorial of the scene's
+  // level; once a step runs, its graphics are loaded and it hears the
+  // level's controls.
+  void fStartTutorial();
+  GG_TUTORIAL& fGetTutorial() { return tutorial; }
   // With hearts, the current player spends one and the players are saved.
   void fSpendHeart();
 
@@ -137,6 +147,7 @@ class gGame {
   GG_PACK_LIST packs;
   GG_PACK_INFO* currentPack = nullptr;
   GG_LEVEL_PROGRESS* currentLevel = nullptr;
+  GG_TUTORIAL tutorial;
   ZAN::G_GAMEPLAY* scene = nullptr;
   // The menu frame's window that holds the pending step, and the step.
   ZAN::G_WINDOW* frameStepWindow = nullptr;

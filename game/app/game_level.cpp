@@ -12,6 +12,7 @@
 #include "game/app/player_list.h"
 #include "game/app/score_service.h"
 #include "game/app/trophy_list.h"
+#include "game/puzzle/gameplay.h"
 #include "game/screens/window_trophy_get.h"
 
 namespace game {
@@ -21,7 +22,33 @@ void gGame::fLoadLevelGraphics() {
 }
 
 void gGame::fRestartLevel() {
-  if (scene) scene->fRestart();
+  if (!scene) return;
+  scene->fRestart();
+  // A block left by the tutorial or by the level's last run would outlive
+  // the restart: the hint button, say, blocked while earned hints show.
+  fSetTutorialBlocks(false, false, false, false, false);
+  fStartTutorial();
+}
+
+void gGame::fSetTutorialBlocks(bool cells, bool hint, bool tool, bool store, bool reset) {
+  auto* level = dynamic_cast<GG_GAMEPLAY*>(scene);
+  if (!level) return;
+  level->fGetGrid().fSetCellsBlocked(cells);
+  level->fGetControls().fSetBlocked(hint, tool, store, reset);
+}
+
+void gGame::fStartTutorial() {
+  if (!scene) return;
+  const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
+  if (!player || player->fHasPassedTutorial()) {
+    tutorial.fStop();
+    return;
+  }
+  auto* level = dynamic_cast<GG_GAMEPLAY*>(scene);
+  const bool loaded = level && !level->fGetLevelName().empty();
+  if (!tutorial.fStart(loaded ? level->fGetResult().levelId : -1)) return;
+  tutorial.fLoadGraphics();
+  if (level) level->fGetControls().fAddListener(&tutorial);
 }
 
 void gGame::fSpendHeart() {
@@ -40,6 +67,8 @@ bool gGame::fStartLevel(int32_t levelId, int32_t packId) {
   if (!currentLevel) return false;
   if (!scene->fLoadLevel(currentPack->fGetPath() + " " + currentLevel->fGetFile())) return false;
   fLoadLevelGraphics();
+  fSetTutorialBlocks(false, false, false, false, false);
+  fStartTutorial();
   fPlaySound("levelshow");
   return true;
 }

@@ -107,8 +107,10 @@ void GG_ELEMENT::fDrawEmpty() {
   if (shown == GG_CELL_EMPTY) noAnimation.fDraw();
 }
 
+// A blocked cell shows the lock only while closed: a cell the player has
+// opened keeps showing what it is when a tutorial step blocks the grid.
 void GG_ELEMENT::fDrawLocked() {
-  if (shown == GG_CELL_LOCKED || blocked) lockedSprite.fDrawWorld();
+  if (shown == GG_CELL_LOCKED || (blocked && shown == GG_CELL_CLOSED)) lockedSprite.fDrawWorld();
 }
 
 void GG_ELEMENT::fDrawEndAnimation() {

@@ -103,6 +103,7 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   const GG_LEVEL_RESULT& fGetResult() const { return result; }
   const GG_PROCESS& fGetGrid() const { return grid; }
   GG_PROCESS& fGetGrid() { return grid; }
+  GG_CONTROL_PANEL& fGetControls() { return controls; }
   const GG_LEVEL_LAYOUT& fGetLayout() const { return layout; }
   GG_AMBIENT& fGetAmbient() { return ambient; }
   const std::vector<GG_ELEMENT*>& fGetSelection() const { return selection; }

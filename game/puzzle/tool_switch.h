@@ -31,6 +31,7 @@ class GG_TOOL_SWITCH {
   void fSetChecked(bool on);
   bool fIsFill() const;
   void fSetBlocked(bool on) { blocked = on; }
+  bool fIsBlocked() const { return blocked; }
   bool fHasWidget() const { return widget != nullptr; }
 
  private:

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/resources/lookup_log.h"
 #include "engine/windows/window_confirm.h"
 #include "engine/windows/window_editbox.h"
 #include "engine/windows/window_simple.h"
@@ -64,15 +65,20 @@ std::span<const ZS_WINDOW_CLASS> fGetWindowClasses() { return WINDOW_CLASSES; }
 ZAN::G_WINDOW* fCreateGameWindow(const pugi::xml_document& document) {
   const pugi::xml_node root = document.document_element();
   const pugi::xml_attribute type = root.attribute("_type");
-  if (!type || !root.attribute("_name")) return nullptr;
+  // A refused file makes no window in play; the miss recorder hears of it.
+  if (!type || !root.attribute("_name")) {
+    ZAN::fRecordMiss(ZAN::ZE_MISS::WINDOW_NAME, root.name());
+    return nullptr;
+  }
   for (const ZS_WINDOW_CLASS& entry : WINDOW_CLASSES) {
     if (std::strcmp(type.value(), entry.type) != 0) continue;
-    if (!entry.make) return nullptr;
+    if (!entry.make) break;
     ZAN::G_WINDOW* window = entry.make(root);
     fLocalizeGuiTree(window->fGetGui()->fGetRoot());
     window->soundHook = &fPlayWindowSound;
     return window;
   }
+  ZAN::fRecordMiss(ZAN::ZE_MISS::WINDOW_TYPE, type.value());
   return nullptr;
 }
 

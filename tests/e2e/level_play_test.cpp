@@ -24,6 +24,12 @@ namespace fs = std::filesystem;
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
 // The opened filled cell's face and the cross on an opened blank cell.
 const uint32_t kFilledColor = 0x2A9D8F;
+// The tutorial's note below the grid, its skip button and the skip
+// question's answers, in logical pixels.
+const uint32_t kNoteColor = 0xFDFBF6;
+const int kNoteX = 600, kNoteY = 738;
+const int kSkipX = 920, kSkipY = 700;
+const int kAnswerY = 444, kYesX = 402, kNoX = 622;
 
 // Where the host's level sits, from its "level" line.
 struct ZS_PLACED_GRID {
@@ -45,14 +51,15 @@ class LevelPlay : public ::testing::Test {
   }
 
   // The host on level `levelId` of the first pack, its window found and
-  // the level started.
-  void fStartLevel(int levelId, int hearts) {
+  // the level started; the fresh profile is past the tutorial unless asked.
+  void fStartLevel(int levelId, int hearts, bool tutorial = false) {
     host = std::make_unique<ZC_PROGRAM>(
         std::vector<std::string>{E2E_LEVEL_HOST}, start.fPath(),
         std::vector<std::string>{"XDG_DATA_HOME=" + start.fPath() + "/user",
                                  "ALSOFT_CONF=" + start.fPath() + "/silent.conf",
                                  "NONOGRAM_E2E_LEVEL=" + std::to_string(levelId),
-                                 "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts)},
+                                 "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts),
+                                 std::string("NONOGRAM_E2E_TUTORIAL=") + (tutorial ? "1" : "0")},
         start.fPath() + "/host.log");
     ASSERT_TRUE(fWaitForCaption(host->fPid(), "Nonogram", window)) << host->fOutput();
     ASSERT_TRUE(host->fWaitForOutput("level " + std::to_string(levelId) + " 1")) << host->fOutput();
@@ -67,6 +74,16 @@ class LevelPlay : public ::testing::Test {
     ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
     ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
     ASSERT_TRUE(fButtonUp(button));
+  }
+
+  // A click on the point until the host reports the text: a click while a
+  // window still closes over the level is not taken.
+  bool fClickUntilShown(int x, int y, const std::string& text) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      if (!fMoveTo(window, x + 4, y + 4) || !fClickAt(window, x, y)) return false;
+      if (host->fWaitForOutput(text, kWindowBoundMs / 4)) return true;
+    }
+    return false;
   }
 
   ZS_IMAGE fShoot(const std::string& name) {
@@ -153,6 +170,58 @@ TEST_F(LevelPlay, SecondLevelIsLostByFillingTheTopRowAndYesRestartsIt) {
                fLogicalPixel(shot, window, grid.fCentreX(1), grid.fCentreY(0));
       },
       fresh));
+  host->fEnd();
+}
+
+// A new player on p1_01 sees the tutorial's first note with the row to fill
+// pulsing and the rest locked, fills the row with a real drag, drags the
+// next one (every control beside the grid, the bin lit), then asks to skip:
+// no keeps the step, yes ends the tutorial for good and frees the grid.
+TEST_F(LevelPlay, ANewPlayerFollowsTheTutorialThenSkipsItThroughTheQuestion) {
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 0 1")) << host->fOutput();
+  ZS_IMAGE first;
+  // The note's panel under the grid, and a free cell of the row lit apart
+  // from a locked cell of the row below.
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_first_step.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor &&
+               fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(1)) !=
+                   fLogicalPixel(shot, window, grid.fCentreX(2), grid.fCentreY(2));
+      },
+      first))
+      << host->fOutput();
+  // Locked cells take no drag: nothing opens.
+  fDrag(1, 3, 1, 3, 3);
+  fDrag(1, 1, 0, 1, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 1 1")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("opened 5")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("opened 3"), std::string::npos) << host->fOutput();
+
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(0), grid.fCentreY(2)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(2)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(4), grid.fCentreY(2)));
+  ZS_IMAGE dragging;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_drag_controls.png"),
+      [&](const ZS_IMAGE& shot) { return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor; }, dragging));
+  ASSERT_TRUE(fButtonUp());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 1")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("opened 10")) << host->fOutput();
+
+  ASSERT_TRUE(fClickUntilShown(kSkipX, kSkipY, "window Confirm_Skip_Tutorial 1")) << host->fOutput();
+  fShoot("tutorial_skip_question.png");
+  ASSERT_TRUE(fClickAt(window, kNoX, kAnswerY));
+  // No kept the step; asked again, yes ends the tutorial and saves it.
+  ASSERT_TRUE(fClickUntilShown(kSkipX, kSkipY, "window Confirm_Skip_Tutorial 2")) << host->fOutput();
+  ASSERT_TRUE(fClickAt(window, kYesX, kAnswerY));
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 0")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("passed 1")) << host->fOutput();
+  fDrag(1, 3, 1, 3, 3);
+  EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
+  fShoot("tutorial_skipped.png");
   host->fEnd();
 }
 

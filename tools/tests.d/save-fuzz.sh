@@ -18,7 +18,8 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   "$engine/resources/binary_stream.cpp" "$engine/resources/file_system.cpp" "$engine/resources/zip_archive.cpp" \
   "$engine/resources/zip_cipher.cpp" "$engine/SERVICE/last_error.cpp" "$engine/SERVICE/callback.cpp" \
   "$engine/platform/posix/files.cpp" "$engine/platform/posix/positional_file.cpp" "$engine/platform/posix/data_folder.cpp" "$engine/platform/posix/clock.cpp" \
-  "$engine/platform/timer.cpp" "$engine/objects/string_table.cpp" "$engine/text/utf8.cpp" \
+  "$engine/platform/timer.cpp" "$engine/objects/string_table.cpp" "$engine/resources/lookup_log.cpp" \
+  "$engine/text/utf8.cpp" \
   "$engine/text/wide_format.cpp" "$engine/text/split.cpp" \
   $(pkg-config --cflags --libs pugixml minizip zlib) -o "$out/save_fuzz"
 # Saves sync to the disk; a memory-backed folder keeps the runs fast.

@@ -8,15 +8,19 @@
 //   opened <n>               filled cells opened so far, when it changes
 //   errors <n>               errors so far, when it changes
 //   over                     the level has been won or lost
-//   window <name>            a window has finished opening (it pauses the
-//                            level then); for "GP_Finish"
+//   window <name> <n>        a window has finished opening for the n-th
+//                            time (it pauses the level then); for "GP_Finish"
 //                            and the confirmations the saved file is read
 //                            back at once:
 //   saved <stars> <next level unlocked 1|0> <hearts>
 //   restart                  the level began again on a fresh grid
+//   tutorial <step> <active 1|0>   the tutorial's step, when it changes
+//   passed <1|0>             the saved profile's tutorial flag, read back
+//                            when the tutorial ends
 //
 // NONOGRAM_E2E_LEVEL is the level id in pack NONOGRAM_E2E_PACK (else 0),
-// NONOGRAM_E2E_HEARTS the hearts the fresh profile keeps.
+// NONOGRAM_E2E_HEARTS the hearts the fresh profile keeps; the profile is past
+// the tutorial unless NONOGRAM_E2E_TUTORIAL is 1.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -40,14 +44,19 @@ namespace {
 
 using namespace game;
 
-const char* const kWatchedWindows[] = {"GP_Finish", "Confirm_Restart_Finish", "Confirm_Restart_NoHealth"};
+const char* const kWatchedWindows[] = {"GP_Finish", "Confirm_Restart_Finish", "Confirm_Restart_NoHealth",
+                                       "Confirm_Skip_Tutorial"};
+constexpr int kWatchedCount = 4;
 
 struct ZS_WATCH {
   bool started = false;
   size_t opened = 0;
   int32_t errors = 0;
   bool over = false;
-  bool shown[3] = {};
+  bool shown[kWatchedCount] = {};
+  int openings[kWatchedCount] = {};
+  int32_t tutorialStep = -1;
+  bool tutorialActive = false;
 } gWatch;
 
 int fEnvironmentNumber(const char* name, int fallback) {
@@ -60,6 +69,7 @@ void fStartLevel() {
   for (const char* name : {"Title", "Title_Top"}) windows.fCloseWindow(name, true);
   gGame& theGame = *fGetGGame();
   GG_PLAYER* player = theGame.fCreatePlayer(L"tester");
+  player->fSetPassedTutorial(fEnvironmentNumber("NONOGRAM_E2E_TUTORIAL", 0) != 1);
   theGame.fSelectPlayer(player);
   const int hearts = fEnvironmentNumber("NONOGRAM_E2E_HEARTS", player->fGetHearts().fGetCount());
   while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {
@@ -88,6 +98,19 @@ void fReportSaved() {
               player ? player->fGetHearts().fGetCount() : -1);
 }
 
+void fReportTutorial() {
+  const GG_TUTORIAL& tutorial = fGetGGame()->fGetTutorial();
+  if (tutorial.fGetStepIndex() == gWatch.tutorialStep && tutorial.fIsActive() == gWatch.tutorialActive) return;
+  gWatch.tutorialStep = tutorial.fGetStepIndex();
+  gWatch.tutorialActive = tutorial.fIsActive();
+  std::printf("tutorial %d %d\n", gWatch.tutorialStep, gWatch.tutorialActive ? 1 : 0);
+  if (gWatch.tutorialActive) return;
+  GG_PLAYER_LIST saved;
+  saved.fLoad(fGetUserFolder());
+  const GG_PLAYER* player = saved.fFindPlayer(L"tester");
+  std::printf("passed %d\n", player && player->fHasPassedTutorial() ? 1 : 0);
+}
+
 void fReport() {
   const GG_GAMEPLAY& level = *gLevelScreen;
   if (level.fGetGrid().fGetOpenedFilledCells().size() != gWatch.opened) {
@@ -102,10 +125,12 @@ void fReport() {
     gWatch.over = level.fIsLevelOver();
     if (gWatch.over) std::printf("over\n");
   }
-  for (int i = 0; i < 3; ++i) {
-    const bool shown = fGetWindowManager()->fIsOpen(kWatchedWindows[i]) && level.paused;
+  fReportTutorial();
+  for (int i = 0; i < kWatchedCount; ++i) {
+    const ZAN::G_WINDOW* window = fGetWindowManager()->fFindOpenWindow(kWatchedWindows[i]);
+    const bool shown = window != nullptr && !window->fIsInTransition() && level.paused;
     if (shown && !gWatch.shown[i]) {
-      std::printf("window %s\n", kWatchedWindows[i]);
+      std::printf("window %s %d\n", kWatchedWindows[i], ++gWatch.openings[i]);
       fReportSaved();
     }
     gWatch.shown[i] = shown;
@@ -125,6 +150,7 @@ int fOnHostUpdate(void*) {
     const ZS_WATCH before = gWatch;
     gWatch = ZS_WATCH{true};
     std::copy(std::begin(before.shown), std::end(before.shown), gWatch.shown);
+    std::copy(std::begin(before.openings), std::end(before.openings), gWatch.openings);
     std::printf("restart\n");
   }
   fReport();

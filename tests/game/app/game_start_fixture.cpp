@@ -11,7 +11,7 @@
 #include "engine/render/renderer.h"
 #include "game/app/game_main.h"
 #include "game/app/loader_screen.h"
-#include "support/recording_device.h"
+#include "support/recording_services.h"
 #include "support/x_server.h"
 
 namespace game::test {
@@ -28,33 +28,8 @@ const char* const BUILT_GROUPS = NONOGRAM_BINARY_DIR "/content/pipeline/groups";
 const char* const PASSWORD_FILE = NONOGRAM_BINARY_DIR "/content/pipeline/archive_password";
 const char* const ZIPPACK = NONOGRAM_BINARY_DIR "/tools/zippack/zippack";
 
-bool fCreateWindow(const std::string&, ZAN::ZS_POINT, ZAN::ZS_POINT* desktopSize) {
-  *desktopSize = GG_GAME_START_TEST::desktop;
-  return true;
-}
-
 void fKeepMessageBox(const char* caption, const char* text) {
   GG_GAME_START_TEST::boxes.emplace_back(caption, text);
-}
-
-bool fCreateRenderer(ZAN::ZS_POINT resolution, bool fullscreen, bool useDesktopResolution) {
-  auto device = std::make_unique<ZAN::ZC_RECORDING_DEVICE>();
-  device->desktopSize = GG_GAME_START_TEST::desktop;
-  device->recordData = false;
-  ZAN::zcAPP_RENDERER = new ZAN::ZC_RENDERER(std::move(device));
-  static int window = 0;
-  if (ZAN::zcAPP_RENDERER->fInit(&window, 0.1f, 0.0f) != ZAN::RC_OK) return false;
-  ZAN::zcAPP_RENDERER->fSetVideoMode(resolution.x, resolution.y, fullscreen, useDesktopResolution);
-  return true;
-}
-
-void fSetRendererMode(int width, int height, bool fullscreen, bool useDesktopResolution) {
-  if (ZAN::zcAPP_RENDERER) ZAN::zcAPP_RENDERER->fSetVideoMode(width, height, fullscreen, useDesktopResolution);
-}
-
-void fDeleteRenderer() {
-  delete ZAN::zcAPP_RENDERER;
-  ZAN::zcAPP_RENDERER = nullptr;
 }
 
 std::string fGroupFolder(const std::string& group) {
@@ -76,15 +51,8 @@ void GG_GAME_START_TEST::SetUp() {
   setenv("XDG_DATA_HOME", userData.c_str(), 1);
   start.fWrite("silent.conf", "[general]\ndrivers = null\n");
   setenv("ALSOFT_CONF", (start.fPath() + "/silent.conf").c_str(), 1);
-  ZAN::ZS_APP_SERVICES services = ZAN::fEngineServices();
-  services.fCreateWindow = &fCreateWindow;
+  ZAN::ZS_APP_SERVICES services = ZAN::test::fRecordingServices(&desktop);
   services.fMessageBox = &fKeepMessageBox;
-  services.fSetWindowMode = nullptr;
-  services.fPumpMessages = nullptr;
-  services.fDeleteWindow = nullptr;
-  services.fCreateRenderer = &fCreateRenderer;
-  services.fSetRendererMode = &fSetRendererMode;
-  services.fDeleteRenderer = &fDeleteRenderer;
   previous = ZAN::fSetAppServices(services);
 }
 

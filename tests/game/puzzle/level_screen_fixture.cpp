@@ -23,6 +23,7 @@ void GG_LEVEL_SCREEN_TEST::fStartLevel(int levelId, int packId, void (*prepare)(
   if (player == nullptr) {
     player = fGetGGame()->fCreatePlayer(L"tester");
     ASSERT_NE(player, nullptr);
+    player->fSetPassedTutorial(true);
     fGetGGame()->fSelectPlayer(player);
   }
   if (prepare != nullptr) prepare(*player);

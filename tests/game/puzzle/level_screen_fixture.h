@@ -25,7 +25,8 @@ class GG_LEVEL_SCREEN_TEST : public GG_GAME_START_TEST {
  public:
   // Public for the tables of cases that drive the level.
 
-  // The profile is changed before the level starts by `prepare`.
+  // The profile, past the tutorial unless `prepare` says otherwise, is
+  // changed before the level starts by `prepare`.
   void fStartLevel(int levelId, int packId, void (*prepare)(GG_PLAYER& player) = nullptr);
   // The pointer to a logical point, as a move reports it.
   void fPointAt(int x, int y);

@@ -53,6 +53,8 @@ TEST_F(GridDrawTest, CellsDrawInFourPassesAndTheEndPassTwiceDuringTheWave) {
   grid->fApplyLine(0, 0, 0, 0, 1);
   grid->fApplyLine(0, 1, 0, 1, 0);
   grid->fGetCell(1, 1)->fSetBlocked(true);
+  // An opened cell that is blocked shows what it is, not the lock.
+  grid->fGetCell(0, 0)->fSetBlocked(true);
   grid->fDraw();
   const auto drawn = fDrawnTextures();
   const uint32_t yes = fName(layout->yesTemplate);
