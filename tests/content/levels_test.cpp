@@ -105,6 +105,46 @@ TEST(ContentLevels, EveryLevelReadsBackAsItsPuzzle) {
   }
 }
 
+// The clues of a row run leftwards from the grid at the numbers' interval,
+// those of a column upwards: the farthest digit must stay on its paper strip.
+TEST(ContentLevels, EveryClueFitsItsStrip) {
+  const ContentTree tree;
+  const pugi::xml_document numbers = document(tree, "data/share/main/GameProcess", "numbers.xml");
+  const pugi::xml_document ambient = document(tree, "data/share/main/GameProcess", "ambient.xml");
+  const pugi::xml_document font = document(tree, "data/share/font", "clue.xml");
+  const pugi::xml_node digit = font.child("font").child("chars").find_child_by_attribute("char", "id", "56");
+  ASSERT_TRUE(digit) << "the clue font draws an 8";
+  struct Side {
+    const char* numbers;
+    const char* ear;
+    bool rows;
+    float halfDigit;
+  };
+  const Side sides[] = {{"numbersLeft", "left_ear", true, digit.attribute("width").as_float() / 2},
+                        {"numbersUp", "up_ear", false, digit.attribute("height").as_float() / 2}};
+  for (const Side& side : sides) {
+    const pugi::xml_node style = numbers.document_element().child(side.numbers);
+    const float interval = style.attribute("interval").as_float();
+    float shiftX = 0, shiftY = 0;
+    std::sscanf(style.attribute("shift_first").value(), "%f %f", &shiftX, &shiftY);
+    const float first = side.rows ? shiftX : shiftY;
+    const float strip = ambient.document_element().child(side.ear).attribute("size").as_float();
+    ASSERT_GT(strip, 0.0f) << side.ear;
+    for (const PackGroup& pack : packGroups(tree)) {
+      for (const tools::Level& level : sourceLevels(pack)) {
+        const tools::Puzzle& puzzle = level.puzzle;
+        const int lines = side.rows ? puzzle.rows : puzzle.columns;
+        for (int line = 0; line < lines; ++line) {
+          const std::size_t runs = (side.rows ? puzzle.rowRuns(line) : puzzle.columnRuns(line)).size();
+          if (runs == 0) continue;
+          EXPECT_LE(first + (runs - 1) * interval + side.halfDigit, strip)
+              << puzzle.name << (side.rows ? " row " : " column ") << line << ": " << runs << " clues";
+        }
+      }
+    }
+  }
+}
+
 // Every puzzle is solvable line by line. How long the proof takes is a
 // figure for a person to read, not something a busy machine can fail.
 TEST(ContentLevels, AllPuzzlesAreProvenSolvableLineByLine) {
