@@ -70,6 +70,10 @@ void fStartLevel() {
   gGame& theGame = *fGetGGame();
   GG_PLAYER* player = theGame.fCreatePlayer(L"tester");
   player->fSetPassedTutorial(fEnvironmentNumber("NONOGRAM_E2E_TUTORIAL", 0) != 1);
+  // The profile has held coins before: the first coins' trophy is won
+  // already (choosing the player rechecks the trophies) and pops up over no
+  // level's end.
+  player->fGetStatistics().maxScore = 1;
   theGame.fSelectPlayer(player);
   const int hearts = fEnvironmentNumber("NONOGRAM_E2E_HEARTS", player->fGetHearts().fGetCount());
   while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {
