@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/host_run.h"
+#include "e2e/placed_grid.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -22,25 +23,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
-// The opened filled cell's face and the cross on an opened blank cell.
-const uint32_t kFilledColor = 0x2A9D8F;
 // The tutorial's note below the grid, its skip button and the skip
 // question's answers, in logical pixels.
 const uint32_t kNoteColor = 0xFDFBF6;
 const int kNoteX = 600, kNoteY = 738;
 const int kSkipX = 920, kSkipY = 700;
 const int kAnswerY = 444, kYesX = 402, kNoX = 622;
-
-// Where the host's level sits, from its "level" line.
-struct ZS_PLACED_GRID {
-  int x = 0;
-  int y = 0;
-  int cellWidth = 0;
-  int cellHeight = 0;
-
-  int fCentreX(int col) const { return x + col * cellWidth + cellWidth / 2; }
-  int fCentreY(int row) const { return y + row * cellHeight + cellHeight / 2; }
-};
+// The tool switch, a point of the bin, and the screen's ground around it.
+const int kSwitchX = 913, kSwitchY = 260;
+const int kBinX = 965, kBinY = 590;
+const uint32_t kLevelGround = 0x444444;
 
 class LevelPlay : public ::testing::Test {
  protected:
@@ -69,11 +61,8 @@ class LevelPlay : public ::testing::Test {
     grid = {lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
   }
 
-  // A drag from one cell to another with the button held, as (row, col).
   void fDrag(int button, int row0, int col0, int row1, int col1) {
-    ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
-    ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
-    ASSERT_TRUE(fButtonUp(button));
+    ASSERT_TRUE(grid.fDrag(window, button, row0, col0, row1, col1));
   }
 
   // A click on the point until the host reports the text: a click while a
@@ -96,7 +85,7 @@ class LevelPlay : public ::testing::Test {
   ZC_START_FOLDER start;
   std::unique_ptr<ZC_PROGRAM> host;
   ZS_X_WINDOW window;
-  ZS_PLACED_GRID grid;
+  ZS_PLACED_GRID grid;  // from the host's "level" line
 };
 
 // p1_01:  .#.#.  #####  #####  .###.  ..#..
@@ -222,6 +211,49 @@ TEST_F(LevelPlay, ANewPlayerFollowsTheTutorialThenSkipsItThroughTheQuestion) {
   fDrag(1, 3, 1, 3, 3);
   EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
   fShoot("tutorial_skipped.png");
+  host->fEnd();
+
+  // The saved profile starts the level again with no step: the grid is free.
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  fDrag(1, 3, 1, 3, 3);
+  EXPECT_TRUE(host->fWaitForOutput("opened 3")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("tutorial"), std::string::npos) << host->fOutput();
+  host->fEnd();
+}
+
+// The first level's steps with real input: two rows, the switch, the first
+// column crossed, then a drag in the last step with every control shown and
+// the bin lit, whose release leaves the second level's steps waiting.
+TEST_F(LevelPlay, TheTutorialsFirstLevelIsPlayedStepByStep) {
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 0 1")) << host->fOutput();
+  fDrag(1, 1, 0, 1, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 1 1")) << host->fOutput();
+  fDrag(1, 2, 0, 2, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 1")) << host->fOutput();
+  ASSERT_TRUE(fClickUntilShown(kSwitchX, kSwitchY, "tutorial 3 1")) << host->fOutput();
+  // The switch took the cross: the first button crosses the column's blanks.
+  fDrag(1, 0, 0, 4, 0);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 4 1")) << host->fOutput();
+  // The other button fills.
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(1), grid.fCentreY(3), 3));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(3)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(3), grid.fCentreY(3)));
+  ZS_IMAGE dragging;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_last_step_drag.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor &&
+               fLogicalPixel(shot, window, kBinX, kBinY) != kLevelGround;
+      },
+      dragging))
+      << host->fOutput();
+  ASSERT_TRUE(fButtonUp(3));
+  EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("tutorial 5 0")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("errors"), std::string::npos) << host->fOutput();
   host->fEnd();
 }
 
