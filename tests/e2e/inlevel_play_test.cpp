@@ -18,8 +18,8 @@
 namespace ZAN::test {
 namespace {
 
-// Pack 1's levels: five by five cells of 32 centred on (600, 440), their
-// first cell 2 pixels in (content/levels/layout.txt, pack_1.txt).
+// Pack 1's levels: five by five cells of 32 centred on (600, 440)
+// (content/levels/layout.txt, pack_1.txt).
 const ZS_PLACED_GRID kPackOneGrid = {520, 360, 32, 32};
 const ZS_BOX kPackOneGridBox = {520, 360, 680, 520};
 // p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..
