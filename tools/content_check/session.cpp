@@ -1,7 +1,6 @@
 #include "tools/content_check/session.h"
 
 #include <AL/alext.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,16 +15,16 @@
 #include "engine/resources/repository.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
+#include "game/app/game_config.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
+#include "game/app/level_progress.h"
 #include "game/app/loader_screen.h"
-#include "game/app/player_list.h"
 #include "game/app/pack_info.h"
 #include "game/app/pack_progress.h"
-#include "game/app/level_progress.h"
+#include "game/app/player_list.h"
 #include "game/app/start_fault.h"
 #include "game/app/trophy_list.h"
-#include "game/app/game_config.h"
 #include "game/puzzle/window_finish.h"
 #include "support/recording_services.h"
 #include "tools/content_check/report.h"
@@ -206,8 +205,6 @@ bool Session::start(Report& report) {
   }
   return true;
 }
-
-void Session::frames(int count) { tools::frames(count); }
 
 void Session::drive() {
   game::gGame& theGame = *game::fGetGGame();
