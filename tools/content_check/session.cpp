@@ -171,6 +171,9 @@ Session::Session(const std::string& resourcesFolder) {
   char pattern[] = "/tmp/content-check-XXXXXX";
   if (const char* made = mkdtemp(pattern)) userFolder = made;
   setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
+  // The loopback device needs no system backend, whose probing would start
+  // threads of the sound server's library for nothing.
+  setenv("ALSOFT_DRIVERS", "null", 1);
   ZAN::ZS_APP_SERVICES services = ZAN::test::fRecordingServices(&kDesktop);
   services.fMessageBox = &keepMessageBox;
   services.fCreateSoundManager = &createSoundManager;
