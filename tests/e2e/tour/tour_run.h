@@ -62,9 +62,10 @@ inline constexpr int kBarY = 726, kTrophiesX = 260, kOptionsX = 596, kShopX = 76
 inline constexpr int kBandX = 512, kBandY = 150;
 inline constexpr int kRowX = 412, kFirstRowY = 264, kRowHeight = 40;
 inline constexpr int kButtonsX = 732, kNewY = 284, kDeleteY = 354, kChooseY = 534;
-// The level screen's backdrop; the tutorial's note with its skip button, and
-// yes to the skip question.
-inline constexpr uint32_t kLevelBackdropColor = 0x444444;
+// The level screen's tool switch with its cross (whatever the backdrop); the
+// tutorial's note with its skip button, and yes to the skip question.
+inline constexpr ZS_LOGICAL_BOX kToolCross = {920, 240, 960, 280};
+inline constexpr uint32_t kToolCrossColor = 0xC0392B;
 inline constexpr ZS_LOGICAL_BOX kSkipTutorial = {850, 688, 990, 714};
 inline constexpr int kSkipTutorialX = 920, kSkipTutorialY = 700;
 inline constexpr ZS_LOGICAL_BOX kSkipYes = {350, 436, 454, 454};
@@ -137,12 +138,12 @@ class ZC_TOUR_TEST : public ::testing::Test {
   std::string fReadString(const std::string& key) const;
 
   // What the last screenshot shows at rest: the title with its Play button,
-  // a menu with its bar, a level screen beside its grid and without the
+  // a menu with its bar, a level screen with its controls and without the
   // fade, the players' window, the empty name entry.
   bool fAtTheTitle() const { return fCount(kPlay, kButtonColor) > 400; }
   bool fAtTheMenus() const { return fCount(kBar, kBarColor) > 5000; }
   bool fInTheLevel() const {
-    return fCount({100, 100, 300, 300}, kLevelBackdropColor, 6) > 35000 && fCount(kScreen, kBlack) == 0;
+    return fCount(kToolCross, kToolCrossColor, 16) > 40 && fCount(kBar, kBarColor) < 4000 && fCount(kScreen, kBlack) == 0;
   }
   bool fPlayersShown() const { return fLogicalPixel(shot, window, kBandX, kBandY) == kPlayersBandColor; }
   bool fEntryRests() const { return fCount(kEntryOkFace, kDisabledColor) > 30; }

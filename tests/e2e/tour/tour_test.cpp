@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/tour/tour_run.h"
@@ -31,9 +33,11 @@ const ZS_LOGICAL_BOX kFinishStars = {400, 230, 624, 300};
 const ZS_LOGICAL_BOX kFinishPlate = {280, 320, 740, 520};
 const int kFinishLevelsX = 342, kFinishButtonY = 556;
 
-// The trophy browser's first page dot and two medals of its first page.
-const ZS_LOGICAL_BOX kFirstDot = {496, 632, 512, 648};
-const ZS_LOGICAL_BOX kRisingStarMedal = {184, 450, 264, 530}, kStarCollectorMedal = {472, 450, 552, 530};
+// The trophy browser's page dots, its next page and two medals of its
+// second page.
+const ZS_LOGICAL_BOX kFirstDot = {496, 632, 512, 648}, kSecondDot = {512, 632, 528, 648};
+const int kNextPageX = 988, kNextPageY = 347;
+const ZS_LOGICAL_BOX kRisingStarMedal = {184, 222, 264, 302}, kStarCollectorMedal = {472, 222, 552, 302};
 const uint32_t kMedalColor = 0xE9B949;
 
 // The splashes' backdrops, in a corner of the screen.
@@ -56,9 +60,8 @@ const int kTitleOptionsX = 512, kTitleOptionsY = 544;
 const ZS_LOGICAL_BOX kFirstRow = {300, 256, 500, 272}, kSecondRow = {300, 296, 500, 312};
 const uint32_t kQuestionBandColor = 0x264653;
 const int kYesX = 402, kYesY = 474;
-// The shop: the buy buttons of the start hint and of the hearts' refill, close.
-const int kBuyX = 792, kStartHintY = 256, kRefillHeartsY = 478, kShopCloseY = 636;
-const ZS_LOGICAL_BOX kStartHintBuy = {740, 246, 840, 268}, kRefillHeartsBuy = {740, 468, 840, 490};
+// The shop: the articles' rows and their buy buttons, close.
+const int kBuyX = 792, kFirstArticleY = 256, kArticleHeight = 74, kShopCloseY = 636;
 const ZS_LOGICAL_BOX kShopClose = {460, 626, 564, 648};
 
 // The pixels of the box that differ between two screenshots.
@@ -106,24 +109,33 @@ class Tour : public ZC_TOUR_TEST {
       ASSERT_FALSE(HasFatalFailure());
       if (i == drags.size() / 2) fShows(name + "_level_in_play", [] { return true; });
     }
-    if (earnsTrophy) {
-      // Its OK sits where the finish window's Restart comes: it is clicked
-      // only once the pop-up rests, and not again once it has gone.
-      const auto popupShown = [&] {
-        return fCount(kPopupPlate, 0xFDFBF6) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
-               fCount(kFinishLevels, kButtonColor) < 100;
-      };
+    // Each trophy the win earns pops up before the finish window. A pop-up's
+    // OK sits where the finish window's Restart comes: it is clicked only
+    // once the pop-up rests, and not again once it has gone.
+    const auto popupShown = [&] {
+      return fCount(kPopupPlate, 0xFDFBF6) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
+             fCount(kFinishLevels, kButtonColor) < 100;
+    };
+    const auto finishShown = [&] {
+      return fCount(kFinishPlate, kFinishPlateColor) > 5000 && fCount(kFinishStars, kStarColor) > 1500;
+    };
+    int popups = 0;
+    for (bool finished = false; !finished && popups < 4;) {
       bool before = false;
-      ASSERT_TRUE(fShows("9_trophy_popup", [&] {
+      ASSERT_TRUE(fShows(name + "_after_the_win", [&] {
         const bool twice = popupShown() && before;
         before = popupShown();
-        return twice;
+        return twice || finishShown();
       }));
+      finished = finishShown();
+      if (finished) break;
+      ++popups;
+      fWriteImage(fScreenshotPath("tour_9_" + name + "_trophy_" + std::to_string(popups) + ".png"), shot);
       ASSERT_TRUE(fClick(kPopupOkX, kPopupOkY, name + "_popup_closed", [&] { return !popupShown(); }));
     }
-    ASSERT_TRUE(fShows(name + "_finish", [&] {
-      return fCount(kFinishPlate, kFinishPlateColor) > 5000 && fCount(kFinishStars, kStarColor) > 1500;
-    }));
+    ASSERT_TRUE(finishShown());
+    EXPECT_TRUE(!earnsTrophy || popups > 0) << "a trophy pops up";
+    fWriteImage(fScreenshotPath("tour_" + name + "_finish.png"), shot);
     ASSERT_TRUE(fClick(kFinishLevelsX, kFinishButtonY, name + "_levels_after_win", [&] { return fAtTheLevels(); }));
     const auto won = fLoadSave();
     const game::GG_LEVEL_PROGRESS* result = fCurrent(*won).fFindLevel(0, index);
@@ -261,21 +273,42 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   ASSERT_TRUE(fClick(kButtonsX, kChooseY, "7_ann_chosen", [&] { return fAtTheTitle(); }));
   EXPECT_GT(fCount(kNamedGreeting, kGreetingColor), 20) << "Ann is current again";
 
-  // 8. Shop: the hearts' refill is paid for; the start hint is too dear.
+  // 8. Shop: the hearts' refill is paid for (a heart was spent); then an
+  // article dearer than what is left is refused. Prices from the store file.
+  std::vector<std::pair<std::string, uint32_t>> articles;
+  {
+    pugi::xml_document store;
+    store.load_string(fReadTreeFile("data/share/main/other", "store.xml").c_str());
+    for (pugi::xml_node item : store.document_element().children("item"))
+      articles.emplace_back(item.attribute("name").value(), item.attribute("price").as_uint());
+  }
+  size_t refill = 0;
+  while (refill < articles.size() && articles[refill].first != "refill_health") ++refill;
+  ASSERT_LT(refill, articles.size());
+  const uint32_t price = articles[refill].second;
   const uint32_t balance = fCurrent(*fLoadSave()).fGetStatistics().score;
-  ASSERT_GE(balance, 100u) << "the win and its trophy pay for the refill";
+  ASSERT_GE(balance, price) << "the wins and their trophies pay for the refill";
+  size_t dear = 0;
+  while (dear < articles.size() && articles[dear].second <= balance - price) ++dear;
+  ASSERT_LT(dear, articles.size()) << "an article costs more than the balance left";
+  const auto buyButton = [](size_t row) {
+    const int y = kFirstArticleY + static_cast<int>(row) * kArticleHeight;
+    return ZS_LOGICAL_BOX{kBuyX - 52, y - 10, kBuyX + 48, y + 12};
+  };
   ASSERT_TRUE(fClick(kPlayX, kPlayY, "8_packs", [&] { return fAtThePacks(); }));
   ASSERT_TRUE(fClick(kShopX, kBarY, "8_shop", [&] { return fShopShown(); }));
-  EXPECT_GT(fCount(kStartHintBuy, kDisabledColor), 1000) << "150 coins are more than the balance";
-  EXPECT_GT(fCount(kRefillHeartsBuy, kButtonColor), 1000);
-  const std::string beforeBuying = fSaveBytes();
-  ASSERT_TRUE(fMoveTo(window, kBuyX + 4, kStartHintY + 4) && fClickAt(window, kBuyX, kStartHintY));
+  ASSERT_TRUE(fClick(kBuyX, kFirstArticleY + static_cast<int>(refill) * kArticleHeight, "8_bought",
+                     [&] { return fCount(buyButton(refill), kDisabledColor) > 1000; }))
+      << "bought, the hearts are full again";
+  EXPECT_GT(fCount(buyButton(dear), kDisabledColor), 1000) << articles[dear].first << " is too dear now";
+  const std::string beforeRefusing = fSaveBytes();
+  const int dearY = kFirstArticleY + static_cast<int>(dear) * kArticleHeight;
+  ASSERT_TRUE(fMoveTo(window, kBuyX + 4, dearY + 4) && fClickAt(window, kBuyX, dearY));
   fWaitUntil([] { return false; }, 1000, 100);
-  EXPECT_EQ(fSaveBytes(), beforeBuying) << "nothing was bought";
-  ASSERT_TRUE(fClick(kBuyX, kRefillHeartsY, "8_bought", [&] { return fCount(kRefillHeartsBuy, kDisabledColor) > 1000; }));
+  EXPECT_EQ(fSaveBytes(), beforeRefusing) << "nothing more was bought";
   const auto afterBuying = [&](const char* when) {
     const auto bought = fLoadSave();
-    EXPECT_EQ(fCurrent(*bought).fGetStatistics().score, balance - 100) << when;
+    EXPECT_EQ(fCurrent(*bought).fGetStatistics().score, balance - price) << when;
     EXPECT_EQ(fCurrent(*bought).fGetHearts().fGetCount(), heartsBefore) << when;
     EXPECT_EQ(fCurrent(*bought).fGetItemCount("refill_health"), 1) << when;
   };
@@ -290,10 +323,14 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   // 9. The trophy browser shows the trophy won.
   ASSERT_TRUE(fClick(kPlayX, kPlayY, "9_packs", [&] { return fAtThePacks(); }));
   // At rest once its page dots are in place; the trophy of two three-star
-  // levels is the first of the second row, its medal gold, the next grey.
+  // levels comes after the packs' on the second page, its medal gold, the
+  // next grey.
   ASSERT_TRUE(fClick(kTrophiesX, kBarY, "9_trophies", [&] { return fAtTheMenus() && fCount(kFirstDot, 0xFFFFFF) > 40; }));
-  EXPECT_GT(fCount(kRisingStarMedal, kMedalColor, 30), 1000) << "won";
-  EXPECT_LT(fCount(kStarCollectorMedal, kMedalColor, 30), 50) << "still to be won";
+  ASSERT_TRUE(fClick(kNextPageX, kNextPageY, "9_trophies_page_2", [&] { return fAtTheMenus() && fCount(kSecondDot, 0xFFFFFF) > 40; }));
+  // The page slides in: its medals rest where the page puts them.
+  EXPECT_TRUE(fShows("9_trophy_won", [&] {
+    return fCount(kRisingStarMedal, kMedalColor, 30) > 1000 && fCount(kStarCollectorMedal, kMedalColor, 30) < 50;
+  })) << "won, and the next still to be won";
 
   // 10. Exit from the title, and everything is there at the next start.
   ASSERT_TRUE(fClick(kBackX, kBarY, "10_title", [&] { return fAtTheTitle(); }));
@@ -310,7 +347,7 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
     EXPECT_EQ(ann.fFindLevel(0, 1)->fGetStars(), 3);
     EXPECT_TRUE(ann.fFindLevel(0, 2)->fIsUnlocked());
     EXPECT_FALSE(ann.fGetGameCursor());
-    EXPECT_EQ(ann.fGetStatistics().score, balance - 100);
+    EXPECT_EQ(ann.fGetStatistics().score, balance - price);
     EXPECT_EQ(ann.fGetItemCount("refill_health"), 1);
   }
   std::printf("peak resident memory over the tour: %.1f MB (aim <= 150 MB)\n", peakResidentKb / 1024.0);
