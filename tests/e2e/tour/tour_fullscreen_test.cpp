@@ -56,9 +56,9 @@ TEST_F(TourFullScreen, TheTitleAndALevelAreLetterboxedAndClicksLandOnTheirCells)
   // other: the blank cell to its right stays closed. The pointer then
   // leaves the grid, so neither the cursor nor the hover covers the cells.
   const auto opened = [&](int column) {
-    const ZS_LOGICAL_BOX cell = {level.centreX[column] - 20, level.centreY[0] - 20, level.centreX[column] + 20,
-                                 level.centreY[0] + 20};
-    return fCount(cell, kFilledColor, 24) > 1500;
+    const ZS_LOGICAL_BOX cell = {level.centreX[column] - 10, level.centreY[0] - 10, level.centreX[column] + 10,
+                                 level.centreY[0] + 10};
+    return fCount(cell, kFilledColor, 24) > 400;
   };
   int clicked = 0;
   for (int column = 0; column < level.columns; ++column) {

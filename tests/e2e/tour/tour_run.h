@@ -41,6 +41,9 @@ inline constexpr uint32_t kBlack = 0x000000;
 
 inline constexpr ZS_LOGICAL_BOX kScreen = {0, 0, 1024, 768};
 inline constexpr ZS_LOGICAL_BOX kBar = {0, 700, 1024, 768};
+// The bar's last rows, below the note a level's tutorial may open with,
+// whose border is near the bar's colour.
+inline constexpr ZS_LOGICAL_BOX kBarFoot = {0, 756, 1024, 768};
 inline constexpr ZS_LOGICAL_BOX kPlay = {452, 460, 572, 488};
 
 // The title's Play and change line, the name entry and its OK (grey while
@@ -143,7 +146,8 @@ class ZC_TOUR_TEST : public ::testing::Test {
   bool fAtTheTitle() const { return fCount(kPlay, kButtonColor) > 400; }
   bool fAtTheMenus() const { return fCount(kBar, kBarColor) > 5000; }
   bool fInTheLevel() const {
-    return fCount(kToolCross, kToolCrossColor, 16) > 40 && fCount(kBar, kBarColor) < 4000 && fCount(kScreen, kBlack) == 0;
+    return fCount(kToolCross, kToolCrossColor, 16) > 40 && fCount(kBarFoot, kBarColor) < 1000 &&
+           fCount(kScreen, kBlack) == 0;
   }
   bool fPlayersShown() const { return fLogicalPixel(shot, window, kBandX, kBandY) == kPlayersBandColor; }
   bool fEntryRests() const { return fCount(kEntryOkFace, kDisabledColor) > 30; }
