@@ -110,11 +110,10 @@ const BrokenTree kBrokenTrees[] = {
      "the data tree (data/share/main/other screen_loading.xml)"},
 };
 
-class ContentCheckTest : public ::testing::TestWithParam<BrokenTree> {
+// A copy of the built tree, in a start folder of its own.
+class ContentCheckCopy {
  protected:
-  void SetUp() override {
-    fs::copy(NONOGRAM_TEST_RESOURCES_DIR, start.fResources(), fs::copy_options::recursive);
-  }
+  ContentCheckCopy() { fs::copy(NONOGRAM_TEST_RESOURCES_DIR, start.fResources(), fs::copy_options::recursive); }
 
   // The group as the plain folder of its staged files.
   fs::path unpack(const std::string& group) const {
@@ -132,6 +131,22 @@ class ContentCheckTest : public ::testing::TestWithParam<BrokenTree> {
 
   ZAN::test::ZC_START_FOLDER start;
 };
+
+class ContentCheckTest : public ContentCheckCopy, public ::testing::TestWithParam<BrokenTree> {};
+class ContentCheckFolderTest : public ContentCheckCopy, public ::testing::Test {};
+
+// Every archive as a folder (a tree built as folders already is one): the
+// development form passes as the release form does.
+TEST_F(ContentCheckFolderTest, AnUntouchedCopyPassesWithEveryGroupAFolder) {
+  std::vector<std::string> archives;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(start.fResources())) {
+    if (entry.is_regular_file() && readFile(entry.path()).rfind("PK\x03", 0) == 0)
+      archives.push_back(fs::relative(entry.path(), start.fResources()).string());
+  }
+  for (const std::string& group : archives) unpack(group);
+  std::string output;
+  EXPECT_EQ(check(output), 0) << output;
+}
 
 TEST_P(ContentCheckTest, FailsNamingTheFileAndTheFault) {
   const BrokenTree& row = GetParam();
