@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <string>
@@ -78,6 +79,9 @@ TEST_P(ContentMontage, SheetHasOneTilePerListedWindowAndNoBlankTile) {
   ASSERT_FALSE(windows.empty());
   const ZAN::test::ZC_START_FOLDER out;
   const std::string sheetPath = out.fPath() + "/montage-" + language + ".png";
+  // The software rasteriser keeps to two threads: the suite runs many
+  // programs beside this one.
+  setenv("LP_NUM_THREADS", "2", 1);
   std::string report;
   ASSERT_EQ(ZAN::test::fRunProgram({CONTENT_MONTAGE, NONOGRAM_TEST_RESOURCES_DIR, language, sheetPath}, &report,
                                    kMontageBoundMs),

@@ -30,6 +30,10 @@ const uint32_t kNoteColor = 0xFDFBF6;
 const int kNoteX = 600, kNoteY = 738;
 const int kSkipX = 920, kSkipY = 700;
 const int kAnswerY = 444, kYesX = 402, kNoX = 622;
+// The tool switch, a point of the bin, and the screen's ground around it.
+const int kSwitchX = 913, kSwitchY = 260;
+const int kBinX = 965, kBinY = 590;
+const uint32_t kLevelGround = 0x444444;
 
 // Where the host's level sits, from its "level" line.
 struct ZS_PLACED_GRID {
@@ -222,6 +226,49 @@ TEST_F(LevelPlay, ANewPlayerFollowsTheTutorialThenSkipsItThroughTheQuestion) {
   fDrag(1, 3, 1, 3, 3);
   EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
   fShoot("tutorial_skipped.png");
+  host->fEnd();
+
+  // The saved profile starts the level again with no step: the grid is free.
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  fDrag(1, 3, 1, 3, 3);
+  EXPECT_TRUE(host->fWaitForOutput("opened 3")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("tutorial"), std::string::npos) << host->fOutput();
+  host->fEnd();
+}
+
+// The first level's steps with real input: two rows, the switch, the first
+// column crossed, then a drag in the last step with every control shown and
+// the bin lit, whose release leaves the second level's steps waiting.
+TEST_F(LevelPlay, TheTutorialsFirstLevelIsPlayedStepByStep) {
+  fStartLevel(0, 5, true);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 0 1")) << host->fOutput();
+  fDrag(1, 1, 0, 1, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 1 1")) << host->fOutput();
+  fDrag(1, 2, 0, 2, 4);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 1")) << host->fOutput();
+  ASSERT_TRUE(fClickUntilShown(kSwitchX, kSwitchY, "tutorial 3 1")) << host->fOutput();
+  // The switch took the cross: the first button crosses the column's blanks.
+  fDrag(1, 0, 0, 4, 0);
+  ASSERT_TRUE(host->fWaitForOutput("tutorial 4 1")) << host->fOutput();
+  // The other button fills.
+  ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(1), grid.fCentreY(3), 3));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(2), grid.fCentreY(3)));
+  ASSERT_TRUE(fMoveTo(window, grid.fCentreX(3), grid.fCentreY(3)));
+  ZS_IMAGE dragging;
+  EXPECT_TRUE(fShootUntil(
+      fScreenshotPath("tutorial_last_step_drag.png"),
+      [&](const ZS_IMAGE& shot) {
+        return fLogicalPixel(shot, window, kNoteX, kNoteY) == kNoteColor &&
+               fLogicalPixel(shot, window, kBinX, kBinY) != kLevelGround;
+      },
+      dragging))
+      << host->fOutput();
+  ASSERT_TRUE(fButtonUp(3));
+  EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
+  EXPECT_TRUE(host->fWaitForOutput("tutorial 5 0")) << host->fOutput();
+  EXPECT_EQ(host->fOutput().find("errors"), std::string::npos) << host->fOutput();
   host->fEnd();
 }
 

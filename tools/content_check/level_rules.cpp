@@ -65,8 +65,11 @@ Puzzle puzzleOf(pugi::xml_node cells, const game::GG_LEVEL_GEOMETRY& geometry) {
   return puzzle;
 }
 
+// The grid of a level that opened, by level id.
+using LevelGrids = std::map<int32_t, ZAN::ZS_POINT>;
+
 void checkLevel(const std::string& resource, const std::string& namedBy, const std::string& cellSize,
-                const Tree& tree, Report& report) {
+                const Tree& tree, Report& report, ZAN::ZS_POINT& grid) {
   const pugi::xml_document* document = tree.xml(resource);
   if (!document) {
     report.fault(resource, "missing or not well-formed", namedBy);
@@ -80,6 +83,7 @@ void checkLevel(const std::string& resource, const std::string& namedBy, const s
     report.fault(resource, "refused: " + reason, namedBy);
     return;
   }
+  grid = geometry.grid;
   const Puzzle puzzle = puzzleOf(cells, geometry);
   const int filled = puzzle.filledCount();
   const int bonuses = document->document_element().child("settings").attribute("bonuses").as_int();
@@ -109,6 +113,28 @@ int gridTiles(const Tree& tree, const char* windowName, std::string& gridFile) {
     if (child.type() == pugi::node_element && std::string(child.name()) != "gEXAMPLE") ++tiles;
   }
   return tiles;
+}
+
+// Steps name levels by id and cells as "row column" of that level.
+void checkTutorial(const Tree& tree, const LevelGrids& grids, Report& report) {
+  const std::string file = game::fGetEditionConfig().tutorial;
+  const pugi::xml_document* tutorial = tree.xml(file);
+  if (!tutorial) return;
+  for (pugi::xml_node level : tutorial->document_element().children("level")) {
+    const int32_t id = level.attribute("id").as_int(-1);
+    const auto found = grids.find(id);
+    if (found == grids.end()) {
+      report.fault(file, "steps for level id " + std::to_string(id) + ", which no pack has", file);
+      continue;
+    }
+    for (pugi::xpath_node cell : level.select_nodes(".//cells/c")) {
+      int row = -1, column = -1;
+      const std::string text = cell.node().child_value();
+      if (std::sscanf(text.c_str(), "%d %d", &row, &column) != 2 || row < 0 || column < 0 ||
+          row >= found->second.y || column >= found->second.x)
+        report.fault(file, "cell \"" + text + "\" is outside level " + std::to_string(id) + "'s grid", file);
+    }
+  }
 }
 
 }  // namespace
@@ -141,6 +167,7 @@ void checkLevels(const Tree& tree, Report& report) {
     report.fault(packGridFile, std::to_string(packTiles) + " pack tiles for " + std::to_string(packCount) + " packs", kPacksFile);
 
   std::map<int32_t, std::string> levelIds;  // id -> first level file with it
+  LevelGrids grids;
   for (int32_t packId = 0; packId < packCount; ++packId) {
     const game::GG_PACK_INFO* pack = theGame.fFindPack(packId);
     if (!pack) continue;
@@ -162,7 +189,9 @@ void checkLevels(const Tree& tree, Report& report) {
         report.fault(playerFile, packName + ": level id " + std::to_string(level->fGetId()) + " does not follow the one before", playerFile);
       const auto [seen, fresh] = levelIds.emplace(level->fGetId(), resource);
       if (!fresh) report.fault(playerFile, "level id " + std::to_string(level->fGetId()) + " of " + resource + " is also " + seen->second, playerFile);
-      checkLevel(resource, playerFile, cellSize, tree, report);
+      ZAN::ZS_POINT grid{0, 0};
+      checkLevel(resource, playerFile, cellSize, tree, report, grid);
+      grids[level->fGetId()] = grid;
     }
   }
   for (pugi::xml_node pack : tree.xml(playerFile) ? tree.xml(playerFile)->document_element().child("packs").children()
@@ -170,6 +199,7 @@ void checkLevels(const Tree& tree, Report& report) {
     if (!theGame.fFindPack(pack.attribute("id").as_int(-1)))
       report.fault(playerFile, "pack " + std::string(pack.attribute("id").value()) + " is not in packs_description.xml", playerFile);
   }
+  checkTutorial(tree, grids, report);
   const game::GG_PACK_PROGRESS* first = theGame.fGetDefaultPlayer().fFindPack(0);
   if (first && first->fGetLevelCount() > 0 && !first->fGetLevelAt(0)->fIsUnlocked())
     report.fault(playerFile, "the first level of pack 0 is locked", playerFile);

@@ -27,9 +27,13 @@
 #include "game/app/player_list.h"
 #include "game/app/trophy_list.h"
 #include "game/puzzle/gameplay.h"
+#include "game/puzzle/window_finish.h"
+#include "game/screens/pack_item.h"
+#include "game/screens/pack_pages.h"
 #include "game/screens/window_help.h"
 #include "game/screens/window_level.h"
 #include "game/screens/window_pack.h"
+#include "game/screens/window_players.h"
 #include "game/screens/window_trophy.h"
 #include "game/screens/window_trophy_get.h"
 
@@ -51,6 +55,10 @@ const int CAPTION_HEIGHT = 40;
 const wchar_t* const PLAYER_NAME = L"Ann";
 const uint32_t PLAYER_BALANCE = 240;
 const char* const TROPHY_SHOWN = "tr_pack_1";
+const char* const PACKS_WINDOW = "Packs";
+const char* const BUY_WINDOW = "Confirm_Buy_Pack";
+const char* const PLAYERS_WINDOW = "Players";
+const char* const DELETE_QUESTION = "Players_Confirm_Del";
 
 // Who opens a window in play decides what is under it.
 const std::pair<const char*, GG_BACKDROP> BACKDROPS[] = {
@@ -100,7 +108,7 @@ ZAN::G_WINDOW_MANAGER& fWindows() { return *fGetWindowManager(); }
 
 // A browser's grid, and a turn to its next page as its arrow would.
 template <class BROWSER>
-ZAN::gPages* fGridOf(ZAN::G_WINDOW* window) {
+auto* fGridOf(ZAN::G_WINDOW* window) {
   auto* browser = dynamic_cast<BROWSER*>(window);
   return browser ? browser->fGetGrid() : nullptr;
 }
@@ -277,6 +285,11 @@ std::vector<std::string> GG_MONTAGE_RUN::fListedWindows() {
   return names;
 }
 
+bool GG_MONTAGE_RUN::fIsPoppingStars(const std::string& name) const {
+  const auto* finish = dynamic_cast<const GG_WINDOW_FINISH*>(fWindows().fFindOpenWindow(name));
+  return finish && finish->fHasRunningStarEffects();
+}
+
 bool GG_MONTAGE_RUN::fAnyWindowMoving() const {
   for (const std::string& name : windows) {
     const ZAN::G_WINDOW* window = fWindows().fFindOpenWindow(name);
@@ -314,6 +327,7 @@ void GG_MONTAGE_RUN::fOpenBackdrop(GG_BACKDROP backdrop) {
       theGame.fOpenLevels(0, true);
       break;
     case BD_TROPHIES:
+      theGame.fOpenMenuFrame();
       gGame::fOpenTrophies();
       break;
     case BD_NONE:
@@ -322,24 +336,51 @@ void GG_MONTAGE_RUN::fOpenBackdrop(GG_BACKDROP backdrop) {
   }
 }
 
+// The windows whose texts their caller fills are opened through the caller;
+// every other one by its name.
+void GG_MONTAGE_RUN::fOpenAsThePlayerSees(const std::string& name) {
+  const gTrophy* trophy = fGetTrophyList()->fFindTrophy(TROPHY_SHOWN);
+  if (name == GG_WINDOW_TROPHY_GET::NAME && trophy) {
+    GG_WINDOW_TROPHY_GET::fShow(fWindows(), *fGetStringTable(), *trophy, {});
+    return;
+  }
+  if (name == GG_WINDOW_FINISH::NAME && gLevelScreen) {
+    auto* finish = dynamic_cast<GG_WINDOW_FINISH*>(fWindows().fFindWindow(name));
+    if (finish) finish->fFill(gLevelScreen->fGetResult());
+  }
+  auto* players =
+      name == DELETE_QUESTION ? dynamic_cast<GG_WINDOW_PLAYERS*>(fWindows().fOpenWindow(PLAYERS_WINDOW, true)) : nullptr;
+  if (players) {
+    players->fOnCommand(GG_WINDOW_PLAYERS::DELETE);
+    return;
+  }
+  gPages_Pack* packs = fGridOf<GG_WINDOW_PACK>(fWindows().fFindOpenWindow(PACKS_WINDOW));
+  if (name == BUY_WINDOW && packs) {
+    for (ZAN::ZC_BASE* item : packs->fGetItems().objects) {
+      if (static_cast<const gPackItem*>(item)->fIsOpen()) continue;
+      packs->fOnItemClick(item);
+      return;
+    }
+  }
+  fWindows().fOpenWindow(name, false);
+}
+
 bool GG_MONTAGE_RUN::fShowWindow(const std::string& name, GG_BACKDROP backdrop, GG_FRAME& shot) {
   fCloseEverything();
   if (backdrop == BD_LEVEL) fGetGGame()->fResumeLevel();
   fOpenBackdrop(backdrop);
-  const gTrophy* trophy = fGetTrophyList()->fFindTrophy(TROPHY_SHOWN);
-  if (name == GG_WINDOW_TROPHY_GET::NAME && trophy) {
-    GG_WINDOW_TROPHY_GET::fShow(fWindows(), *fGetStringTable(), *trophy, {});
-  } else {
-    fWindows().fOpenWindow(name, false);
-  }
+  fOpenAsThePlayerSees(name);
   bool seen = false;
+  bool settled = false;
   for (int frame = 0; frame < SETTLE_FRAMES; ++frame) {
     GG_FRAME drawn;
     fFrame(STEP, &drawn);
     if (!fWindows().fIsOpen(name)) break;
     shot = std::move(drawn);
     seen = true;
-    if (!fAnyWindowMoving()) break;
+    if (settled) break;
+    // A move's last step lands in the frame after the end of its transition.
+    settled = !fAnyWindowMoving() && !fIsPoppingStars(name);
   }
   return seen;
 }

@@ -44,6 +44,7 @@ class GG_MONTAGE_RUN {
   // Every window closed, the level left; the frames until they are gone.
   void fCloseEverything();
   void fOpenBackdrop(GG_BACKDROP backdrop);
+  void fOpenAsThePlayerSees(const std::string& name);
   // The window opened over its backdrop and drawn once no window moves any
   // more; a window that closes itself is drawn at its last frame.
   bool fShowWindow(const std::string& name, GG_BACKDROP backdrop, GG_FRAME& shot);
@@ -53,6 +54,8 @@ class GG_MONTAGE_RUN {
   void fShowLevels(std::vector<std::pair<std::string, GG_FRAME>>& shots);
   bool fStartFirstLevel(int packId);
   bool fAnyWindowMoving() const;
+  // The finish window's stars come one after another after its opening.
+  bool fIsPoppingStars(const std::string& name) const;
 
   GG_MONTAGE_SHEET& sheet;
   std::string fault;

@@ -119,6 +119,16 @@ void giveProgress(game::gGame& theGame) {
   }
 }
 
+// Every tutorial step of the running level, each shown for a while.
+void walkTutorial(game::gGame& theGame, int32_t levelId) {
+  game::GG_TUTORIAL& tutorial = theGame.fGetTutorial();
+  for (size_t step = 0; step < tutorial.fGetStepCount() && tutorial.fIsActive() && tutorial.fGetLevel() == levelId;
+       ++step) {
+    tutorial.fNextStep();
+    frames(20);
+  }
+}
+
 // The finish window over the running level, filled as a win fills it.
 void showResult(int32_t packId, int32_t levelId) {
   auto* finish = dynamic_cast<game::GG_WINDOW_FINISH*>(windows().fOpenWindow("GP_Finish", true));
@@ -237,6 +247,7 @@ void Session::drive() {
       const ZAN::ZC_MISS_ASKER asker(pack->fGetPath() + " " + level->fGetFile());
       if (theGame.fStartLevel(level->fGetId(), packId)) {
         frames(60);
+        walkTutorial(theGame, level->fGetId());
         showResult(packId, level->fGetId());
       }
       theGame.fUnloadLevel();

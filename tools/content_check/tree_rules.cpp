@@ -110,12 +110,37 @@ void checkTemplatePlayer(const Tree& tree, Report& report) {
       report.fault(file, "the template player has more than 4 hints", file);
     }
   }
+  // The level browser starts no level at 0 hearts, in every edition.
+  const pugi::xml_node hearts = player.child("health");
+  const int most = player.child("playeritems").find_child_by_attribute("item", "name", "health").attribute("count").as_int();
+  if (!hearts || hearts.attribute("count").as_int() < 1 || hearts.attribute("count").as_int() > most)
+    report.fault(file, "the template player's hearts must count 1 to its item \"health\"", file);
+  if (hearts && hearts.attribute("time_refill_heart").as_float() <= 0)
+    report.fault(file, "the template player's hearts never grow back: time_refill_heart is not above 0", file);
+  if (!player.child("statisctic")) report.fault(file, "the template player has no statisctic", file);
   const std::string store = game::fGetEditionConfig().store;
   if (const pugi::xml_document* offers = tree.xml(store)) {
     for (pugi::xpath_node offer : offers->select_nodes("//item[@name='start_hint']")) {
       if (offer.node().attribute("value").as_int() > kMostHints)
         report.fault(store, "a start_hint offer raises the hints above 4", store);
     }
+  }
+}
+
+bool isSixDigitHex(const std::string& text) {
+  return text.size() == 6 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
+
+// Hex colours are read as "aarrggbb": six digits leave the alpha at 0.
+void checkColors(const std::string& file, pugi::xml_node node, Report& report) {
+  for (pugi::xml_attribute attribute : node.attributes()) {
+    const std::string name = attribute.name();
+    const bool isColor = name.find("olor") != std::string::npos || name.find("OLOR") != std::string::npos;
+    if (isColor && isSixDigitHex(attribute.value()))
+      report.fault(file, name + " \"" + attribute.value() + "\" has no alpha digits, so the text is invisible", file);
+  }
+  for (pugi::xml_node child : node.children()) {
+    if (child.type() == pugi::node_element) checkColors(file, child, report);
   }
 }
 
@@ -126,6 +151,9 @@ void checkTree(const Tree& tree, Report& report) {
   checkSplashes(tree, report);
   checkNames(tree, report);
   checkTemplatePlayer(tree, report);
+  for (const Tree::Entry& entry : tree.entries()) {
+    if (const pugi::xml_document* document = tree.xml(entry.resource())) checkColors(entry.resource(), *document, report);
+  }
 }
 
 }  // namespace tools

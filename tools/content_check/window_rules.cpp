@@ -55,6 +55,7 @@ const NeededWindow kNeededWindows[] = {
     {"Confirm_Restart_In_Finish", "G_WINDOW_CONFIRM"},
     {"Confirm_Restart_Level", "G_WINDOW_CONFIRM"},
     {"Confirm_Close_Lvl", "G_WINDOW_CONFIRM"},
+    {"Confirm_Skip_Tutorial", "G_WINDOW_CONFIRM"},
 };
 // Needed only in an edition with hearts.
 const NeededWindow kHeartWindow = {"Heart", "GG_WINDOW_HEALTH"};
@@ -135,6 +136,30 @@ void checkGrid(const std::string& window, const std::string& file, bool momental
     report.fault(file, "a sliding turn needs turn_time or turn_speed", window);
 }
 
+// The shop's tiles sell the store's articles by name, each article on a tile.
+void checkShop(const Tree& tree, Report& report) {
+  const std::string shopFile = tree.windowFile("Shop");
+  const pugi::xml_document* shop = tree.xml(shopFile);
+  const std::string store = game::fGetEditionConfig().store;
+  const pugi::xml_document* offers = tree.xml(store);
+  if (!shop || !offers) return;
+  std::set<std::string> articles;
+  for (pugi::xpath_node offer : offers->select_nodes("//item[@name]")) articles.insert(offer.node().attribute("name").value());
+  std::set<std::string> tiles;
+  const std::string gridFile = shop->document_element().child("gPages").attribute("file").value();
+  if (const pugi::xml_document* grid = tree.xml(gridFile)) {
+    for (pugi::xml_node item : grid->document_element().children()) {
+      if (!item.attribute("type")) continue;
+      tiles.insert(item.attribute("type").value());
+      if (!articles.count(item.attribute("type").value()))
+        report.fault(gridFile, "a tile sells \"" + std::string(item.attribute("type").value()) + "\", which the store lacks", store);
+    }
+  }
+  for (const std::string& article : articles) {
+    if (!tiles.count(article)) report.fault(store, "\"" + article + "\" has no tile in the shop", gridFile);
+  }
+}
+
 }  // namespace
 
 void checkWindows(const Tree& tree, Report& report) {
@@ -146,6 +171,11 @@ void checkWindows(const Tree& tree, Report& report) {
   }
   if (soundsOfGroup(tree, "music").empty()) report.fault(kSoundFile, "no music", "the game");
 
+  checkShop(tree, report);
+  const std::string tutorial = game::fGetEditionConfig().tutorial;
+  if (const pugi::xml_document* steps = tree.xml(tutorial)) {
+    for (const Strip& strip : kStrips) checkStrips(tutorial, *steps, strip, report);
+  }
   const pugi::xml_document* list = tree.xml(tree.sceneList());
   if (!list) {
     report.fault(tree.sceneList(), "missing or not well-formed", game::fGetEditionConfig().scenes);

@@ -19,8 +19,8 @@
 //                            when the tutorial ends
 //
 // NONOGRAM_E2E_LEVEL is the level id in pack 0, NONOGRAM_E2E_HEARTS the
-// hearts the fresh profile keeps; the profile is past the tutorial unless
-// NONOGRAM_E2E_TUTORIAL is 1.
+// hearts the profile keeps; a fresh profile is past the tutorial unless
+// NONOGRAM_E2E_TUTORIAL is 1, a saved one ("tester") stays as it was saved.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -68,8 +68,13 @@ void fStartLevel() {
   ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
   for (const char* name : {"Title", "Title_Top"}) windows.fCloseWindow(name, true);
   gGame& theGame = *fGetGGame();
+  // A second run in the same folder plays on with the saved profile.
   GG_PLAYER* player = theGame.fCreatePlayer(L"tester");
-  player->fSetPassedTutorial(fEnvironmentNumber("NONOGRAM_E2E_TUTORIAL", 0) != 1);
+  if (player != nullptr) {
+    player->fSetPassedTutorial(fEnvironmentNumber("NONOGRAM_E2E_TUTORIAL", 0) != 1);
+  } else {
+    player = fGetPlayerList()->fFindPlayer(L"tester");
+  }
   theGame.fSelectPlayer(player);
   const int hearts = fEnvironmentNumber("NONOGRAM_E2E_HEARTS", player->fGetHearts().fGetCount());
   while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {
