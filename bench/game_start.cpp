@@ -1,14 +1,27 @@
-// The time from spawning the game to its first title frame (its caption
-// turns "Nonogram" as loading ends), side by side with the time a peer
-// puzzle program, "pattern" of the sgt-puzzles collection, takes from its
-// spawn to a viewable window. Both run on one private X server and are
-// polled alike; one start per iteration.
+// The time from spawning the game to the first frame of its title screen,
+// side by side with the time a peer puzzle program, "pattern" of the
+// sgt-puzzles collection, takes from its spawn to a viewable window. Both
+// run on one private X server and are polled alike; one start per
+// iteration, the median of every start counts.
+//
+// What is seen from outside is the caption, which turns "Nonogram" as
+// loading ends: when the fade from the loading screen has covered it. The
+// title is drawn from the frame that fade starts in (under the last splash
+// fading out), so its first frame came the fade's opening time earlier.
+// The game is timed twice: on the built tree, less what its splashes show
+// for on their own, and on a copy whose splashes take no time at all, where
+// nothing hides the loading.
 #include <benchmark/benchmark.h>
 
+#include <pugixml.hpp>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +30,7 @@
 #include "support/start_folder.h"
 #include "support/wait.h"
 #include "support/x_server.h"
+#include "tests/game/app/game_start_fixture.h"
 
 namespace {
 
@@ -25,21 +39,69 @@ using namespace ZAN;
 
 const char* const kGame = NONOGRAM_BINARY_DIR "/game/nonogram";
 const char* const kPeer = "/usr/games/sgt-pattern";
-// What the splashes of the built tree show for on their own: two of 1.5 s.
-const double kSplashSeconds = 3.0;
+const char* const kOtherGroup = "data/share/main/other";
+const char* const kWindowsGroup = "data/share/main/windows";
 const double kAimSeconds = 1.0;
 
-test::ZC_START_FOLDER* gStart = nullptr;
+// Seconds of every start of each figure.
+std::map<std::string, std::vector<double>> gStarts;
+// Start folders, each with its own copy of the tree.
+std::string gBuiltFolder;
+std::string gQuickFolder;
+// What the built tree shows on its own: its splashes, and the fade to the
+// title.
+double gSplashSeconds = 0;
+double gFadeSeconds = 0;
 
-// Spawns the program and waits for the viewable window with the title; the
-// time between, in seconds (0 when it did not come, with the program's
-// output in `log`).
-double fTimeToWindow(const std::vector<std::string>& program, const std::string& title, std::string& log) {
+double fMedian(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The game's start fixture for its tree copy and its repacking of a group.
+class ZC_START_BENCH : public game::test::GG_GAME_START_TEST {
+ public:
+  void TestBody() override {}
+
+  // The copy of the tree whose splashes take no time, and the display times
+  // of the built tree's loading screen.
+  bool fPrepare() {
+    SetUp();
+    pugi::xml_document loading;
+    pugi::xml_document fade;
+    if (!loading.load_file(fBuiltEntry(kOtherGroup, "screen_loading.xml").c_str()) ||
+        !fade.load_file(fBuiltEntry(kWindowsGroup, "Fade_Transition.xml").c_str()))
+      return false;
+    const pugi::xml_node splashes = loading.document_element().child("splashes");
+    const double each = splashes.attribute("time_per_splash").as_double();
+    gSplashSeconds = each * static_cast<double>(std::distance(splashes.begin(), splashes.end()));
+    gFadeSeconds = fade.document_element().attribute("_timeShow").as_double();
+    splashes.attribute("time_per_splash").set_value("0");
+    splashes.attribute("time_fade").set_value("0");
+    std::ostringstream text;
+    loading.save(text);
+    fRepackGroup(kOtherGroup, "", {{"screen_loading.xml", text.str()}});
+    start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+    return true;
+  }
+
+  std::string fFolder() const { return start.fPath(); }
+  void fEnd() { TearDown(); }
+};
+
+// Spawns the program in the start folder and waits for the viewable window
+// with the title; the time between, in seconds (0 when it did not come,
+// with the program's output in `log`).
+double fTimeToWindow(const std::vector<std::string>& program, const std::string& folder, const std::string& title,
+                     std::string& log) {
+  fs::remove_all(folder + "/user");
+  fs::create_directories(folder + "/user");
   const auto spawned = std::chrono::steady_clock::now();
-  test::ZC_PROGRAM started(program, gStart->fPath(),
-                           {"XDG_DATA_HOME=" + gStart->fPath() + "/user",
-                            "ALSOFT_CONF=" + gStart->fPath() + "/silent.conf"},
-                           gStart->fPath() + "/program.log");
+  test::ZC_PROGRAM started(program, folder,
+                           {"XDG_DATA_HOME=" + folder + "/user", "ALSOFT_CONF=" + folder + "/silent.conf"},
+                           folder + "/program.log");
   // One look is one short xdotool run, the same for both programs.
   const bool shown = test::fWaitUntil(
       [&] {
@@ -54,41 +116,66 @@ double fTimeToWindow(const std::vector<std::string>& program, const std::string&
   return shown ? seconds : 0.0;
 }
 
-void fRun(benchmark::State& state, const std::vector<std::string>& program, const std::string& title) {
+// `shown` is what the program shows on its own before the figure's moment:
+// it is taken off every start kept for the figure.
+void fRun(benchmark::State& state, const char* figure, const std::vector<std::string>& program,
+          const std::string& folder, const std::string& title, double shown) {
   for (auto _ : state) {
     std::string log;
-    const double seconds = fTimeToWindow(program, title, log);
+    const double seconds = fTimeToWindow(program, folder, title, log);
     if (seconds == 0.0) {
       state.SkipWithError(("no window \"" + title + "\": " + log).c_str());
       break;
     }
     state.SetIterationTime(seconds);
+    gStarts[figure].push_back(seconds - shown);
   }
 }
 
-void BM_GameSpawnToTitle(benchmark::State& state) { fRun(state, {kGame}, "Nonogram"); }
-void BM_PatternSpawnToWindow(benchmark::State& state) { fRun(state, {kPeer}, "Pattern"); }
+void BM_GameSpawnToTitle(benchmark::State& state) {
+  fRun(state, "game", {kGame}, gBuiltFolder, "Nonogram", gSplashSeconds + gFadeSeconds);
+}
+void BM_GameSpawnToTitleSplashesOfNoTime(benchmark::State& state) {
+  fRun(state, "quick game", {kGame}, gQuickFolder, "Nonogram", gFadeSeconds);
+}
+void BM_PatternSpawnToWindow(benchmark::State& state) { fRun(state, "peer", {kPeer}, gBuiltFolder, "Pattern", 0); }
 
-BENCHMARK(BM_GameSpawnToTitle)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PatternSpawnToWindow)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSpawnToTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSpawnToTitleSplashesOfNoTime)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternSpawnToWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   test::ZC_X_SERVER server(1280, 1024);
-  test::ZC_START_FOLDER start;
-  gStart = &start;
-  fs::copy(NONOGRAM_BINARY_DIR "/game/Resources", start.fResources(), fs::copy_options::recursive);
-  start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  auto quick = std::make_unique<ZC_START_BENCH>();
+  if (!quick->fPrepare()) {
+    std::fprintf(stderr, "the built tree's loading screen files did not read\n");
+    return 1;
+  }
+  gQuickFolder = quick->fFolder();
+  test::ZC_START_FOLDER built;
+  gBuiltFolder = built.fPath();
+  fs::copy(NONOGRAM_BINARY_DIR "/game/Resources", built.fResources(), fs::copy_options::recursive);
+  built.fWrite("silent.conf", "[general]\ndrivers = null\n");
   bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const double game = reporter.fSeconds("BM_GameSpawnToTitle");
-  const double peer = reporter.fSeconds("BM_PatternSpawnToWindow");
+  const double game = fMedian(gStarts["game"]);
+  const double quickGame = fMedian(gStarts["quick game"]);
+  const double peer = fMedian(gStarts["peer"]);
   if (game > 0 && peer > 0) {
-    std::printf("start to title %.2f s, peer to window %.2f s, ratio %.2f; aim: title within %.1f s + %.1f s of splashes\n",
-                game, peer, game / peer, kAimSeconds, kSplashSeconds);
+    std::printf("start to the title's first frame less its %.1f s of splashes: %.2f s, peer to window %.2f s, ratio "
+                "%.2f (aim: title within %.1f s and ratio below 1)\n",
+                gSplashSeconds, game, peer, game / peer, kAimSeconds);
   }
-  gStart = nullptr;
+  if (quickGame > 0 && peer > 0) {
+    std::printf("start to the title's first frame with splashes of no time: %.2f s, peer to window %.2f s, ratio %.2f "
+                "(aim: title within %.1f s and ratio below 1)\n",
+                quickGame, peer, quickGame / peer, kAimSeconds);
+  }
+  quick->fEnd();
+  benchmark::Shutdown();
   return 0;
 }

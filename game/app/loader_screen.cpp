@@ -78,6 +78,7 @@ void G_LOADER_SCREEN::fMakeBackdrop(const char* backColor) {
   ZAN::fReadIntTokens(backColor, argb, 4);
   if (!ZAN::zcRENDERER) return;
   const ZAN::ZS_COLOR color(argb[0], argb[1], argb[2], argb[3]);
+  backdropOpaque = (color.fToArgb() & 0xFF000000) == 0xFF000000;
   backdropTexture = ZAN::zcRENDERER->fCreateTexture(2, 2);
   const uint32_t pixels[4] = {color.fToArgb(), color.fToArgb(), color.fToArgb(), color.fToArgb()};
   ZAN::zcRENDERER->fUploadPixels(backdropTexture, pixels);
@@ -132,12 +133,27 @@ void G_LOADER_SCREEN::fUpdate() {
   if (splashTime >= timePerSplash) fNextSplash();
 }
 
+size_t G_LOADER_SCREEN::fFirstCoveringSplash() const {
+  if (!backdrop || !backdropOpaque) return splashes.size();
+  for (size_t index = 0; index < splashes.size(); ++index) {
+    if ((splashes[index].color & 0xFF000000) == 0xFF000000) return index;
+  }
+  return splashes.size();
+}
+
 void G_LOADER_SCREEN::fDraw() {
-  if (!fHasSplashLeft() && fJobEnded()) fGetWindowManager()->fDraw();
-  fDrawIfShown(background);
-  fDrawIfShown(logo);
-  fDrawIfShown(animation);
-  for (size_t index = splashes.size(); index-- > 0;) {
+  // A splash in full over an opaque backdrop covers the whole screen: what
+  // lies below it would cost a software rasteriser full screens of pixels
+  // for nothing.
+  const size_t covering = fFirstCoveringSplash();
+  const bool covered = covering < splashes.size();
+  if (!covered) {
+    if (!fHasSplashLeft() && fJobEnded()) fGetWindowManager()->fDraw();
+    fDrawIfShown(background);
+    fDrawIfShown(logo);
+    fDrawIfShown(animation);
+  }
+  for (size_t index = covered ? covering + 1 : splashes.size(); index-- > 0;) {
     GG_SPLASH& splash = splashes[index];
     // A faded splash and its backdrop are invisible.
     if ((splash.color & 0xFF000000) == 0) continue;

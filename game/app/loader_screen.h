@@ -62,6 +62,9 @@ class G_LOADER_SCREEN : public ZAN::ZC_LOADER {
   void fMakeBackdrop(const char* backColor);
   void fNextSplash();
   void fFadeOutSplash();
+  // The topmost splash that hides everything below it (shown in full over
+  // an opaque backdrop); the splash count when none does.
+  size_t fFirstCoveringSplash() const;
 
   ZAN::G_SPRITE background;
   ZAN::G_SPRITE logo;
@@ -70,6 +73,7 @@ class G_LOADER_SCREEN : public ZAN::ZC_LOADER {
   float timePerSplash = 2.0f;
   std::unique_ptr<ZAN::G_SPRITE> backdrop;
   ZAN::ZS_TEXTURE* backdropTexture = nullptr;
+  bool backdropOpaque = false;
   std::vector<GG_SPLASH> splashes;
   bool finished = false;
   bool joined = false;

@@ -107,8 +107,10 @@ void GG_WINDOW_FINISH::fOnUnload() {
   }
 }
 
+// The stars are placed once and do not follow the window, so they go where
+// it rests: the slide's last step may land a frame after its end is told.
 void GG_WINDOW_FINISH::fOnOpened() {
-  const ZAN::ZS_VECTOR3 world = fGetTransform().fGetWorld().fGetPosition();
+  const ZAN::ZS_VECTOR3 world = fGetBasePosition().fGetWorld().fGetPosition();
   float x = world.x + shift.x;
   const float y = world.y + shift.y;
   while (!shown.empty()) {

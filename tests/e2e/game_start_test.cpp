@@ -25,30 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
-const char* const kBuiltGroups = NONOGRAM_BINARY_DIR "/content/pipeline/groups";
-const char* const kPasswordFile = NONOGRAM_BINARY_DIR "/content/pipeline/archive_password";
 const char* const kCaption = "Nonogram";
 // The first splash's backdrop and the title logo's frame, as drawn.
 const uint32_t kSplashColor = 0x10151C;
 const uint32_t kLogoFrameColor = 0xE0A030;
-
-// Replaces a protected group of the start folder's tree by the built
-// group's files less one.
-void fRepackWithout(const ZC_START_FOLDER& start, const std::string& group, const std::string& removed) {
-  std::string id = group;
-  for (char& c : id) c = c == '/' ? '_' : c;
-  fs::create_directories(start.fPath() + "/repack");
-  std::vector<std::string> files;
-  for (const fs::directory_entry& entry : fs::directory_iterator(std::string(kBuiltGroups) + "/" + id)) {
-    const std::string name = entry.path().filename().string();
-    if (name == removed) continue;
-    fs::copy_file(entry.path(), start.fPath() + "/repack/" + name);
-    files.push_back("repack/" + name);
-  }
-  std::ifstream password(kPasswordFile);
-  fs::remove_all(start.fResources() + "/" + group);
-  ASSERT_TRUE(fPack(start, "Resources/" + group, std::string(std::istreambuf_iterator<char>(password), {}), files));
-}
 
 void fWrite(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -299,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTree{"NoLanguageGroup", [](const ZC_START_FOLDER& s) { fs::remove_all(s.fResources() + "/data/en"); },
                    "data/en"},
         BrokenTree{"NoEditions",
-                   [](const ZC_START_FOLDER& s) { fRepackWithout(s, "data/share/main/other", "editions.xml"); },
+                   [](const ZC_START_FOLDER& s) { ASSERT_TRUE(fRepackGroup(s, "data/share/main/other", "editions.xml")); },
                    "editions.xml"},
         BrokenTree{"NoFontGroup",
                    [](const ZC_START_FOLDER& s) { fs::remove_all(s.fResources() + "/data/share/font"); },

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/host_run.h"
+#include "e2e/placed_grid.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -22,8 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
-// The opened filled cell's face and the cross on an opened blank cell.
-const uint32_t kFilledColor = 0x2A9D8F;
 // The tutorial's note below the grid, its skip button and the skip
 // question's answers, in logical pixels.
 const uint32_t kNoteColor = 0xFDFBF6;
@@ -34,17 +33,6 @@ const int kAnswerY = 444, kYesX = 402, kNoX = 622;
 const int kSwitchX = 913, kSwitchY = 260;
 const int kBinX = 965, kBinY = 590;
 const uint32_t kLevelGround = 0x444444;
-
-// Where the host's level sits, from its "level" line.
-struct ZS_PLACED_GRID {
-  int x = 0;
-  int y = 0;
-  int cellWidth = 0;
-  int cellHeight = 0;
-
-  int fCentreX(int col) const { return x + col * cellWidth + cellWidth / 2; }
-  int fCentreY(int row) const { return y + row * cellHeight + cellHeight / 2; }
-};
 
 class LevelPlay : public ::testing::Test {
  protected:
@@ -73,11 +61,8 @@ class LevelPlay : public ::testing::Test {
     grid = {lines[0][2], lines[0][3], lines[0][4], lines[0][5]};
   }
 
-  // A drag from one cell to another with the button held, as (row, col).
   void fDrag(int button, int row0, int col0, int row1, int col1) {
-    ASSERT_TRUE(fButtonDownAt(window, grid.fCentreX(col0), grid.fCentreY(row0), button));
-    ASSERT_TRUE(fMoveTo(window, grid.fCentreX(col1), grid.fCentreY(row1)));
-    ASSERT_TRUE(fButtonUp(button));
+    ASSERT_TRUE(grid.fDrag(window, button, row0, col0, row1, col1));
   }
 
   // A click on the point until the host reports the text: a click while a
@@ -100,7 +85,7 @@ class LevelPlay : public ::testing::Test {
   ZC_START_FOLDER start;
   std::unique_ptr<ZC_PROGRAM> host;
   ZS_X_WINDOW window;
-  ZS_PLACED_GRID grid;
+  ZS_PLACED_GRID grid;  // from the host's "level" line
 };
 
 // p1_01:  .#.#.  #####  #####  .###.  ..#..

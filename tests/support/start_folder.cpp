@@ -106,4 +106,31 @@ bool fPack(const ZC_START_FOLDER& start, const std::string& archive, const std::
   return fRunProgram(arguments) == 0;
 }
 
+std::string fBuiltGroupEntry(const std::string& group, const std::string& name) {
+  std::string id = group;
+  for (char& c : id) {
+    if (c == '/') c = '_';
+  }
+  return std::string(NONOGRAM_BINARY_DIR) + "/content/pipeline/groups/" + id + "/" + name;
+}
+
+bool fRepackGroup(const ZC_START_FOLDER& start, const std::string& group, const std::string& removed,
+                  const std::vector<std::pair<std::string, std::string>>& added) {
+  const std::string staging = start.fPath() + "/repack/" + group;
+  const std::string archive = start.fResources() + "/" + group;
+  fs::create_directories(staging);
+  std::vector<std::string> arguments = {std::string(NONOGRAM_BINARY_DIR) + "/tools/zippack/zippack", "--password-file",
+                                        std::string(NONOGRAM_BINARY_DIR) + "/content/pipeline/archive_password",
+                                        "--output", archive};
+  // A second repack of the group keeps what the first changed.
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(fBuiltGroupEntry(group, "")))) {
+    fs::copy_file(entry.path(), staging + "/" + entry.path().filename().string(), fs::copy_options::skip_existing);
+  }
+  if (!removed.empty()) fs::remove(staging + "/" + removed);
+  for (const auto& [name, text] : added) start.fWrite("repack/" + group + "/" + name, text);
+  for (const fs::directory_entry& entry : fs::directory_iterator(staging)) arguments.push_back(entry.path().string());
+  fs::remove_all(archive);
+  return fRunProgram(arguments) == 0;
+}
+
 }  // namespace ZAN::test

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Fixtures of the resource tests: a throw-away start folder for the file
@@ -56,5 +57,16 @@ ZS_MIXED_ARCHIVE fMakeMixedArchive(const ZC_START_FOLDER& start, const std::stri
 // folder, giving entries named by the files' names. True on success.
 bool fPack(const ZC_START_FOLDER& start, const std::string& archive, const std::string& password,
            const std::vector<std::string>& files);
+
+// The path of a built resource group's copy of an entry: the content build
+// keeps each protected group's files ("data/share/main/other" in
+// content/pipeline/groups/data_share_main_other).
+std::string fBuiltGroupEntry(const std::string& group, const std::string& name);
+// Replaces the protected group at "Resources/<group>" of the start folder
+// by one packed with the build's password from the built group's files
+// less `removed`, plus the `added` entries (name, text); a later call for
+// the group keeps the earlier calls' changes. True on success.
+bool fRepackGroup(const ZC_START_FOLDER& start, const std::string& group, const std::string& removed,
+                  const std::vector<std::pair<std::string, std::string>>& added = {});
 
 }  // namespace ZAN::test

@@ -14,7 +14,6 @@ class Report {
   void warning(const std::string& resource, const std::string& text);
 
   std::size_t faultCount() const { return faults_.size(); }
-  bool hasFault(const std::string& line) const { return faults_.count(line) != 0; }
 
   // Sorted, each line once; the secret never appears (a data file that
   // names it is shown with it blanked out).

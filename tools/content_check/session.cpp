@@ -1,7 +1,6 @@
 #include "tools/content_check/session.h"
 
 #include <AL/alext.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,16 +15,16 @@
 #include "engine/resources/repository.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
+#include "game/app/game_config.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
+#include "game/app/level_progress.h"
 #include "game/app/loader_screen.h"
-#include "game/app/player_list.h"
 #include "game/app/pack_info.h"
 #include "game/app/pack_progress.h"
-#include "game/app/level_progress.h"
+#include "game/app/player_list.h"
 #include "game/app/start_fault.h"
 #include "game/app/trophy_list.h"
-#include "game/app/game_config.h"
 #include "game/puzzle/window_finish.h"
 #include "support/recording_services.h"
 #include "tools/content_check/report.h"
@@ -172,6 +171,9 @@ Session::Session(const std::string& resourcesFolder) {
   char pattern[] = "/tmp/content-check-XXXXXX";
   if (const char* made = mkdtemp(pattern)) userFolder = made;
   setenv("XDG_DATA_HOME", userFolder.c_str(), 1);
+  // The loopback device needs no system backend, whose probing would start
+  // threads of the sound server's library for nothing.
+  setenv("ALSOFT_DRIVERS", "null", 1);
   ZAN::ZS_APP_SERVICES services = ZAN::test::fRecordingServices(&kDesktop);
   services.fMessageBox = &keepMessageBox;
   services.fCreateSoundManager = &createSoundManager;
@@ -206,8 +208,6 @@ bool Session::start(Report& report) {
   }
   return true;
 }
-
-void Session::frames(int count) { tools::frames(count); }
 
 void Session::drive() {
   game::gGame& theGame = *game::fGetGGame();

@@ -29,7 +29,6 @@ class Session {
   // opened, the browsers' pages, every level of every pack, each trophy's
   // pop-up and the shop.
   void drive();
-  void frames(int count);
 
  private:
   std::string userFolder;

@@ -1,5 +1,6 @@
 // Writes the per-user "players.save" of one current player "Ann" made from
-// the template profile, for the end-to-end tests to start the game with:
+// the template profile and past the tutorial, for the end-to-end tests to
+// start the game with:
 //   seed_players FOLDER TEMPLATE BALANCE HEARTS PATTERN...
 // Pattern n gives pack n's levels in order: '.' locked, '0' to '3' open
 // with that many stars; levels past its end stay as the template has them.
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   }
   auto* player = new game::GG_PLAYER(document.document_element());
   player->fSetName(L"Ann");
+  player->fSetPassedTutorial(true);
   player->fGetStatistics().score = static_cast<uint32_t>(std::strtoul(argv[3], nullptr, 10));
   const int hearts = std::atoi(argv[4]);
   while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {

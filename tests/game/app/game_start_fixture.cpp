@@ -12,7 +12,6 @@
 #include "game/app/game_main.h"
 #include "game/app/loader_screen.h"
 #include "support/recording_services.h"
-#include "support/x_server.h"
 
 namespace game::test {
 
@@ -24,20 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const BUILT_TREE = NONOGRAM_BINARY_DIR "/game/Resources";
-const char* const BUILT_GROUPS = NONOGRAM_BINARY_DIR "/content/pipeline/groups";
-const char* const PASSWORD_FILE = NONOGRAM_BINARY_DIR "/content/pipeline/archive_password";
-const char* const ZIPPACK = NONOGRAM_BINARY_DIR "/tools/zippack/zippack";
 
 void fKeepMessageBox(const char* caption, const char* text) {
   GG_GAME_START_TEST::boxes.emplace_back(caption, text);
-}
-
-std::string fGroupFolder(const std::string& group) {
-  std::string id = group;
-  for (char& c : id) {
-    if (c == '/') c = '_';
-  }
-  return std::string(BUILT_GROUPS) + "/" + id;
 }
 
 }  // namespace
@@ -70,22 +58,12 @@ void GG_GAME_START_TEST::fWriteTreeFile(const std::string& relative, const std::
 }
 
 std::string GG_GAME_START_TEST::fBuiltEntry(const std::string& group, const std::string& name) const {
-  return fGroupFolder(group) + "/" + name;
+  return ZAN::test::fBuiltGroupEntry(group, name);
 }
 
 void GG_GAME_START_TEST::fRepackGroup(const std::string& group, const std::string& removed,
                                       const std::vector<std::pair<std::string, std::string>>& added) {
-  const std::string staging = start.fPath() + "/repack/" + group;
-  fs::create_directories(staging);
-  std::vector<std::string> arguments = {ZIPPACK, "--password-file", PASSWORD_FILE, "--output", fTreePath(group)};
-  // A second repack of the group keeps what the first changed.
-  for (const fs::directory_entry& entry : fs::directory_iterator(fGroupFolder(group)))
-    fs::copy_file(entry.path(), staging + "/" + entry.path().filename().string(), fs::copy_options::skip_existing);
-  if (!removed.empty()) fs::remove(staging + "/" + removed);
-  for (const auto& [name, text] : added) start.fWrite("repack/" + group + "/" + name, text);
-  for (const fs::directory_entry& entry : fs::directory_iterator(staging)) arguments.push_back(entry.path().string());
-  fs::remove(fTreePath(group));
-  ASSERT_EQ(ZAN::test::fRunProgram(arguments), 0) << "repacking " << group;
+  ASSERT_TRUE(ZAN::test::fRepackGroup(start, group, removed, added)) << "repacking " << group;
 }
 
 int GG_GAME_START_TEST::fStartUp() {

@@ -8,16 +8,22 @@
 #include <string>
 
 #include "engine/SERVICE/callback.h"
+#include "engine/SERVICE/game.h"
 #include "engine/SERVICE/result_codes.h"
+#include "engine/render/renderer.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
+#include "support/recording_device.h"
 
 namespace game::test {
 namespace {
 
 const char* const kOther = "data/share/main/other";
+const std::string kThreeSplashes =
+    "<splashes back_color=\"255 0 0 0\"><s><FILE>data/s0.png</FILE></s><s><FILE>data/s1.png</FILE></s>"
+    "<s><FILE>data/s2.png</FILE><POS>512 384</POS><HOT_SPOT>HS_MID</HOT_SPOT></s></splashes>";
 
 class LoaderScreenTest : public GG_GAME_START_TEST {
  protected:
@@ -52,11 +58,45 @@ class LoaderScreenTest : public GG_GAME_START_TEST {
     for (int frame = 0; frame < count; ++frame) fFrame(seconds);
   }
   void fPress() { ZAN::fFire(ZAN::zcON_KEY_DOWN, ZAN::fKeyArgument(32)); }
+  // The draws of one frame with the given size of texture (a splash image
+  // 1024 x 768, the backdrop 2 x 2).
+  struct GG_DRAWN {
+    int splashes = 0;
+    int backdrops = 0;
+  };
+  GG_DRAWN fDrawnFrame(float seconds) {
+    auto* device = static_cast<ZAN::ZC_RECORDING_DEVICE*>(ZAN::zcAPP_RENDERER->fGetDevice());
+    device->recordData = true;
+    device->fForget();
+    fFrame(seconds);
+    GG_DRAWN drawn;
+    for (const ZAN::ZC_RECORDING_DEVICE::ZS_DRAW& draw : device->draws) {
+      const auto found = device->textureContents.find(draw.texture);
+      if (found == device->textureContents.end()) continue;
+      if (found->second.size() == 1024u * 768u * 4u) ++drawn.splashes;
+      if (found->second.size() == 2u * 2u * 4u) ++drawn.backdrops;
+    }
+    return drawn;
+  }
+  // The three splashes over the backdrop's colour: the splash images (and
+  // backdrops) drawn while the first is in full and while it fades over the
+  // second.
+  void fExpectSplashesDrawn(const std::string& backColor, int atStart, int whileFading) {
+    std::string splashes = kThreeSplashes;
+    splashes.replace(splashes.find("255 0 0 0"), 9, backColor);
+    fDescribe(splashes);
+    ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+    const GG_DRAWN start = fDrawnFrame(0.05f);
+    EXPECT_EQ(start.splashes, atStart);
+    EXPECT_EQ(start.backdrops, atStart);
+    fPress();
+    fFrame(0.05f);
+    const GG_DRAWN fading = fDrawnFrame(0.05f);
+    EXPECT_EQ(fading.splashes, whileFading);
+    EXPECT_EQ(fading.backdrops, whileFading);
+    ASSERT_TRUE(fRunUntilLoaded());
+  }
 };
-
-const std::string kThreeSplashes =
-    "<splashes back_color=\"255 0 0 0\"><s><FILE>data/s0.png</FILE></s><s><FILE>data/s1.png</FILE></s>"
-    "<s><FILE>data/s2.png</FILE><POS>512 384</POS><HOT_SPOT>HS_MID</HOT_SPOT></s></splashes>";
 
 // The default pace: two seconds a splash, each fading over 0.2 s while the
 // next is counted; the third starts fading after six seconds.
@@ -99,6 +139,15 @@ TEST_F(LoaderScreenTest, APressSkipsTheSplashOnShow) {
   EXPECT_FALSE(gLoaderScreen->fHasSplashLeft());
   ASSERT_TRUE(fRunUntilLoaded());
 }
+
+// A splash shown in full over an opaque backdrop hides the splashes below
+// it, which are then not drawn; a fading splash or a translucent backdrop
+// lets them show, and they are.
+TEST_F(LoaderScreenTest, ASplashInFullOverAnOpaqueBackdropHidesTheSplashesBelow) {
+  fExpectSplashesDrawn("255 0 0 0", 1, 2);
+}
+
+TEST_F(LoaderScreenTest, ATranslucentBackdropHidesNothing) { fExpectSplashesDrawn("128 0 0 0", 3, 3); }
 
 TEST_F(LoaderScreenTest, ASplashMissingOnDiskIsLeftOut) {
   fDescribe("<splashes time_per_splash=\"1.5\" time_fade=\"0.5\"><s><FILE>data/s0.png</FILE></s>"

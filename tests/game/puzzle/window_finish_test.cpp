@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +105,23 @@ TEST_F(FinishWindow, WonStarsPopInTurnAnEmptyOneShowsAtOnceAndALastEmptyOneASeco
   }
 }
 
+// The stars are placed once, where the window rests, even when the frame
+// that ends its slide comes before the window has arrived (long frames of
+// a slow machine).
+TEST_F(FinishWindow, StarsSitWhereTheWindowRestsAfterLongFrames) {
+  fStartLevel(fLevelAt(0), kPack1);
+  fSettleFade();
+  finish->fFill(fResult(fLevelAt(0), 0));
+  fGetWindowManager()->fOpenWindow(GG_WINDOW_FINISH::NAME, false);
+  for (int i = 0; i < 20 && finish->fGetShownStars().empty(); ++i) fFrame(0.2f);
+  ASSERT_FALSE(finish->fGetShownStars().empty());
+  const ZAN::ZS_VECTOR3 rest = finish->fGetBasePosition().fGetWorld().fGetPosition();
+  const ZAN::ZS_VECTOR3 star = finish->fGetShownStars().front()->fGetTransform()->fGetPosition();
+  // The window file's shift.
+  EXPECT_FLOAT_EQ(star.x, rest.x - 72.0f);
+  EXPECT_FLOAT_EQ(star.y, rest.y - 104.0f);
+}
+
 TEST_F(FinishWindow, TheLabelsPrintWholeNumbersClockTextsAndTheLevelsNumber) {
   GG_LEVEL_RESULT result = fResult(fLevelAt(3), 12);
   result.elapsed = 75.5f;
@@ -144,6 +163,41 @@ TEST_F(FinishWindow, NextStartsTheFollowingLevelAndAfterThePacksLastGoesToThePac
   fFrames(3, kFrame);
   finish->fOnCommand(GG_WINDOW_FINISH::NEXT);
   fExpectLeftBehindFade(GG_WINDOW_FINISH::NAME);
+}
+
+// A pack whose next id has no level, or whose next level does not load,
+// still leaves the finish window for the pack's level browser behind the
+// fade; without a next record the won level is not unloaded before it.
+TEST_F(FinishWindow, NextWithoutANextLevelOrAFailedStartGoesToTheLevelBrowser) {
+  struct ZS_CASE {
+    const char* name;
+    const char* nextRecord;  // the template's record of the following level
+    bool levelKeptUntilFade;
+  };
+  const ZS_CASE cases[] = {
+      {"no level of the next id", "<level id=\"9999\"/>", true},
+      {"the next level's file is missing", "<level id=\"2\" file=\"no_such_level.xml\"/>", false},
+  };
+  ASSERT_EQ(fLevelAt(2), 2);
+  for (const ZS_CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    pugi::xml_document record;
+    ASSERT_TRUE(record.load_string(c.nextRecord));
+    ASSERT_TRUE(fGetGGame()->fGetDefaultPlayer().fFindPack(kPack1)->fGetLevelAt(2)->fLoadXml(record.first_child()));
+    fStartLevel(fLevelAt(1), kPack1);
+    fOpenFilled(fResult(fLevelAt(1), 0));
+    fFrames(3, kFrame);
+    finish->fOnCommand(GG_WINDOW_FINISH::NEXT);
+    EXPECT_EQ(level->active, c.levelKeptUntilFade);
+    EXPECT_TRUE(fOpen("Fade_Transition"));
+    fFrames(80, kFrame);
+    EXPECT_FALSE(level->active);
+    EXPECT_TRUE(fOpen("Levels"));
+    EXPECT_FALSE(fOpen(GG_WINDOW_FINISH::NAME));
+    EXPECT_FALSE(fOpen("Fade_Transition"));
+    fGetWindowManager()->fCloseAll();
+    fFrames(3, kFrame);
+  }
 }
 
 TEST_F(FinishWindow, LevelsGoesToTheLevelBrowserBehindTheFade) {
