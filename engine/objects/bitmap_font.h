@@ -85,6 +85,8 @@ class ZC_BITMAP_FONT {
   const ZS_GLYPH* fGetFirstGlyph() const;
   // That code's glyph, else '?', else null.
   const ZS_GLYPH* fFindGlyph(int code) const;
+  // The font draws the code with a glyph of its own, not the stand-in.
+  bool fHasGlyph(int code) const { return glyphs.count(code) != 0; }
   // Of exactly that code; 0 without it.
   int fGetGlyphAdvance(int code) const;
   // The glyph's top left (before its offsets) at (x, y); its advance, 0

@@ -21,6 +21,11 @@ const char* const kHeaderKey = "localization_key";
 const char* const kFontList = "data/share/font fonts.xml";
 // Drawn in place of a missing glyph, and the line box's caret.
 const char32_t kAlwaysDrawn[] = {U'?', U'|'};
+// A typed name may hold any printable Latin-1 character (the soft hyphen
+// draws nothing).
+const char32_t kFirstLatin1 = 0xA1;
+const char32_t kLastLatin1 = 0xFF;
+const char32_t kSoftHyphen = 0xAD;
 
 // Keys the code formats, with the conversions of its arguments in order.
 struct CodeFormat {
@@ -168,6 +173,9 @@ void checkFormats(const Tree& tree, const std::vector<Table>& tables, Report& re
 
 void checkGlyphs(const Tree& tree, const std::vector<Table>& tables, Report& report) {
   std::set<char32_t> needed(std::begin(kAlwaysDrawn), std::end(kAlwaysDrawn));
+  for (char32_t code = kFirstLatin1; code <= kLastLatin1; ++code) {
+    if (code != kSoftHyphen) needed.insert(code);
+  }
   for (const Table& table : tables) {
     for (const auto& [key, text] : table.texts) {
       for (char32_t code : decodeUtf8(text)) {
@@ -186,10 +194,10 @@ void checkGlyphs(const Tree& tree, const std::vector<Table>& tables, Report& rep
     }
     std::string missing;
     for (char32_t code : needed) {
-      if (!font->fFindGlyph(static_cast<int>(code))) missing += encodeUtf8(code);
+      if (!font->fHasGlyph(static_cast<int>(code))) missing += encodeUtf8(code);
     }
     if (!missing.empty())
-      report.fault(entry.attribute("xml").value(), "no glyphs for \"" + missing + "\"", "the string tables");
+      report.fault(entry.attribute("xml").value(), "no glyphs for \"" + missing + "\"", "the string tables and typed names");
   }
 }
 
