@@ -68,6 +68,9 @@ const BrokenTree kBrokenTrees[] = {
                    "<Row><Cell><Data ss:Type=\"String\">opt_music</Data></Cell>", "<Row><Cell><Data ss:Type=\"String\">opt_musik</Data></Cell>");
      },
      "data/de strings.xml: no text for \"opt_music\" (data/share/main/windows Options.xml)"},
+    {"a glyph", "data/share/font",
+     [](const fs::path& group) { replaceText(group / "small.xml", "<char id=\"252\" ", "<char id=\"65252\" "); },
+     "data/share/font small.xml: no glyphs for \"\u00fc\" (the string tables and typed names)"},
     {"an image", "data/share/image/gui", [](const fs::path& group) { fs::remove(group / "pack_tile.png"); },
      "data/share/image/gui pack_tile.png: missing image (data/share/main/windows packs.xml)"},
     {"a mapped sound", "data/share/main/other",
