@@ -72,7 +72,6 @@ void BM_FullScreenFrame(benchmark::State& run) {
     scene.back().sprite->fSetUvRectPixels((g % 10) * 25, (g / 10) * 32, (g % 10) * 25 + 20, (g / 10) * 32 + 28);
   }
   for (ZS_PLACED& placed : scene) placed.sprite->fSetTransform(&placed.transform);
-  if (getenv("FILTER")) for (ZS_PLACED& placed : scene) placed.sprite->fSetFilter(atoi(getenv("FILTER")));
   double cpu = 0;
   for (auto _ : run) {
     const double before = fProcessCpuSeconds();

@@ -1,7 +1,10 @@
 // The level screen on the largest level of the built data tree (the most
 // cells; the first of them on a tie), run by the game itself with the
 // recording device standing in for the GPU, its recording off, so that what
-// is timed is the main thread's own work: one whole frame of the engine
+// is timed is the engine's own work; with "--device=gl" on OpenGL through
+// SDL's off-screen driver (the software rasteriser here), so that the
+// driver's share of the main thread counts too. Timed on the main thread
+// (the CPU column): one whole frame of the engine
 // (the game's update and drawing of the level, its windows and the cursor,
 // as the frame loop fires them) half way through the level with a drag along
 // a whole row showing, beside the grid's own update and drawing in the same
@@ -10,11 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
+#include "engine/SERVICE/app_services.h"
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
@@ -41,13 +46,27 @@ class ZC_LEVEL_BENCH : public test::GG_GAME_START_TEST {
  public:
   void TestBody() override {}
 
-  bool fPrepare() {
+  bool fPrepare(bool onOpenGl) {
     SetUp();
+    if (onOpenGl) fUseEngineDevice();
     if (fStartUp() != RC_OK || !fRunUntilLoaded()) return false;
     gGame& theGame = *fGetGGame();
     theGame.fSelectPlayer(theGame.fCreatePlayer(L"bench"));
     if (!fFindLargestLevel()) return false;
     return fRestart();
+  }
+
+  // The engine's own window and renderer in place of the fixture's
+  // stand-ins; the window is never shown or pumped.
+  static void fUseEngineDevice() {
+    ZS_APP_SERVICES services = fAppServices();
+    const ZS_APP_SERVICES& engine = fEngineServices();
+    services.fCreateWindow = engine.fCreateWindow;
+    services.fDeleteWindow = engine.fDeleteWindow;
+    services.fCreateRenderer = engine.fCreateRenderer;
+    services.fSetRendererMode = engine.fSetRendererMode;
+    services.fDeleteRenderer = engine.fDeleteRenderer;
+    fSetAppServices(services);
   }
 
   // Every level of every pack started once; the one of most cells is kept.
@@ -177,8 +196,11 @@ BENCHMARK(BM_Drag)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  const bool onOpenGl = argc > 1 && std::string(argv[1]) == "--device=gl";
+  if (onOpenGl) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  const char* device = onOpenGl ? "OpenGL" : "recording device";
   auto bench = std::make_unique<game::ZC_LEVEL_BENCH>();
-  if (!bench->fPrepare()) {
+  if (!bench->fPrepare(onOpenGl)) {
     std::fprintf(stderr, "the level screen did not start a level of the built tree\n");
     return 1;
   }
@@ -189,14 +211,14 @@ int main(int argc, char** argv) {
   const double grid = reporter.fCpuSeconds("BM_GridFrame");
   const double drag = reporter.fCpuSeconds("BM_Drag");
   if (frame > 0 && grid > 0) {
-    std::printf("level screen frame on the largest level (%s, %d x %d), half open, a row dragged: %.1f us main-thread "
-                "CPU (%u draws in %u device calls), grid alone %.1f us, ratio %.2f (aim: at most %.0f us)\n",
-                bench->name.c_str(), bench->columns, bench->rows, frame * 1e6, game::gDrawRequests, game::gDrawCalls,
-                grid * 1e6, frame / grid, game::kAimSeconds * 1e6);
+    std::printf("level screen frame on the largest level (%s, %d x %d) on the %s, half open, a row dragged: %.1f us "
+                "main-thread CPU (%u draws in %u device calls), grid alone %.1f us, ratio %.2f (aim: at most %.0f us)\n",
+                bench->name.c_str(), bench->columns, bench->rows, device, frame * 1e6, game::gDrawRequests,
+                game::gDrawCalls, grid * 1e6, frame / grid, game::kAimSeconds * 1e6);
   }
   if (drag > 0) {
-    std::printf("drag along a row of %d cells with its claims: %.1f us CPU (aim: at most %.0f us)\n", bench->columns,
-                drag * 1e6, game::kAimSeconds * 1e6);
+    std::printf("drag along a row of %d cells with its claims on the %s: %.1f us CPU (aim: at most %.0f us)\n",
+                bench->columns, device, drag * 1e6, game::kAimSeconds * 1e6);
   }
   bench->fEnd();
   bench.reset();

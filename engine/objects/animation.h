@@ -45,6 +45,9 @@ class G_ANIMATION : public G_SPRITE {
   ZS_POINT fGetGrid() const { return grid; }
   int fGetFrameCount() const { return frameCount; }
   float fGetFps() const { return fps; }
+  // Seconds of one run through the frames; 0 without a positive frame rate,
+  // which would never end one.
+  float fGetRunTime() const { return fps > 0.0f ? static_cast<float>(frameCount) / fps : 0.0f; }
 
  private:
   void fSetDefaults();

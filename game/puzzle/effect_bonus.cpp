@@ -20,13 +20,14 @@ constexpr int kCentred = 4;
 
 }  // namespace
 
-void GG_EFFECT_BONUS::fReadXml(pugi::xml_node element) {
+bool GG_EFFECT_BONUS::fReadXml(pugi::xml_node element) {
+  bool fontFound = true;
   if (const pugi::xml_attribute a = element.attribute("speed")) speed = a.as_float();
   if (const pugi::xml_attribute a = element.attribute("deflection")) deflection = static_cast<int32_t>(a.as_float());
   if (const pugi::xml_attribute a = element.attribute("endpos")) endPosition.fParse(a.value());
   if (const pugi::xml_node sprite = element.child("sprite_tolmen")) coin.fReadXml(sprite);
   if (const pugi::xml_node fontElement = element.child("font")) {
-    font.fReadXml(fontElement, fGetFontList());
+    fontFound = font.fReadXml(fontElement, fGetFontList());
     textColor = font.color.fToArgb();
     if (const pugi::xml_node motion = fontElement.child("motion")) {
       if (const pugi::xml_attribute a = motion.attribute("time")) motionTime = a.as_float();
@@ -43,6 +44,7 @@ void GG_EFFECT_BONUS::fReadXml(pugi::xml_node element) {
   }
   if (const pugi::xml_node particles = element.child("particles_follow")) trail.fReadXml(particles);
   trail.emitter.fMoveAreaTo(kOffScreen, kOffScreen);
+  return fontFound;
 }
 
 void GG_EFFECT_BONUS::fStartTrail() {

@@ -38,8 +38,9 @@ class GG_EFFECT_BONUS {
   // The attributes "speed", "deflection" and "endpos", the coin
   // "sprite_tolmen", the amount's "font" with its "motion" and "text" (a key
   // of the string table) and the trail "particles_follow", each only when
-  // present. The trail then waits off the screen.
-  void fReadXml(pugi::xml_node element);
+  // present. The trail then waits off the screen. False when the amount's
+  // font is not in the font list (the coin then shows no amount).
+  bool fReadXml(pugi::xml_node element);
   // The trail starts emitting where the coin is.
   void fStartTrail();
   // The amount replaces the coin: the format text with that number.
@@ -51,10 +52,12 @@ class GG_EFFECT_BONUS {
   void fReleaseGraphics();
 
   ZAN::G_ANIMATION& fGetCoin() { return coin; }
+  const ZAN::G_ANIMATION& fGetCoin() const { return coin; }
   ZAN::ZS_TRANSFORM3& fGetTextTransform() { return textTransform; }
   // The word the amount's fade works on.
   uint32_t* fGetTextColor() { return &textColor; }
   bool fIsTextShown() const { return textShown != 0; }
+  bool fHasFont() const { return font.font != nullptr; }
   const std::wstring& fGetText() const { return text; }
   const ZAN::G_PARTICLES& fGetTrail() const { return trail; }
 

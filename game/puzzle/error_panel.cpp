@@ -68,10 +68,7 @@ void GG_ERROR_PANEL::fReleaseGraphics() {
 }
 
 float GG_ERROR_PANEL::fGetTimeToShow() const {
-  // An icon without a frame rate takes no time to play rather than forever.
-  const float fps = icon.fGetFps();
-  const float run = fps > 0.0f ? static_cast<float>(icon.fGetFrameCount()) / fps : 0.0f;
-  return static_cast<float>(pending.size()) * (run + ping);
+  return static_cast<float>(pending.size()) * (icon.fGetRunTime() + ping);
 }
 
 }  // namespace game

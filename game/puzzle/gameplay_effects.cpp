@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "engine/bots/bot_colors.h"
 #include "engine/bots/bot_curves.h"
@@ -33,18 +34,14 @@ void fStubRemoveBonus(void* scene, GG_EFFECT_BONUS* coin) { static_cast<GG_GAMEP
 // none, a negative or a non-number one.
 float fUsableSpeed(float speed) { return speed > 0.0f && std::isfinite(speed) ? speed : 0.0f; }
 
-// Seconds of one run of an animation; none for a frame rate of 0 or less,
-// which would never end.
-float fRunSeconds(const G_ANIMATION& animation) {
-  const float fps = animation.fGetFps();
-  return fps > 0.0f ? static_cast<float>(animation.fGetFrameCount()) / fps : 0.0f;
-}
-
 }  // namespace
 
 bool GG_GAMEPLAY::fLoadEffects() {
   const pugi::xml_document* document = zcAPP_REPOSITORY ? zcAPP_REPOSITORY->fGetXml(EFFECTS_FILE) : nullptr;
-  if (document == nullptr) return false;
+  if (document == nullptr) {
+    std::fprintf(stderr, "%s: missing or unreadable\n", EFFECTS_FILE);
+    return false;
+  }
   const pugi::xml_node root = document->document_element();
   if (const pugi::xml_node openCell = root.child("effect_open_cell")) {
     if (const pugi::xml_attribute delay = openCell.attribute("anim_delay")) revealStep = delay.as_float();
@@ -69,7 +66,9 @@ bool GG_GAMEPLAY::fLoadEffects() {
       endSpeed = value > 0.0f && std::isfinite(value) ? value : GG_PROCESS::kDefaultWaveSpeed;
     }
   }
-  if (const pugi::xml_node bonus = root.child("bonus_effect")) bonusTemplate.fReadXml(bonus);
+  if (const pugi::xml_node bonus = root.child("bonus_effect"); bonus && !bonusTemplate.fReadXml(bonus)) {
+    std::fprintf(stderr, "%s: element bonus_effect font faulty: its font is not listed\n", EFFECTS_FILE);
+  }
   zcAPP_REPOSITORY->fReleaseXml(document);
   return true;
 }
@@ -118,7 +117,7 @@ void GG_GAMEPLAY::fLaunchBonus(GG_ELEMENT* cell) {
   auto* flight = new G_EFFECT_T<GG_EFFECT_BONUS*>();
   // At its cell for one run of its animation, then the trail starts.
   flight->fAddStepWithHandler(this, &fStubStartTrail, coin);
-  flight->steps.back().fAdd(fCreateBotSleep(nullptr, nullptr, fRunSeconds(sprite), 0.0f));
+  flight->steps.back().fAdd(fCreateBotSleep(nullptr, nullptr, sprite.fGetRunTime(), 0.0f));
   // To the counter.
   const ZS_VECTOR2 target = GG_EFFECT_BONUS::endPosition;
   ZS_VECTOR3 bend((target.x - centre.x) / 2.0f, (target.y - centre.y) / 2.0f, 0.0f);

@@ -46,9 +46,8 @@ GG_TUTORIAL_STEP::GG_TUTORIAL_STEP(pugi::xml_node step, int32_t level)
       blockTool(fReadBlock(step, "blocktool")),
       blockStore(fReadBlock(step, "blockstore")),
       blockReset(fReadBlock(step, "blockreset")) {
-  // Elements only: a stray text or comment is no cell.
+  // Every child node, a bare text as well: it holds its own "row column".
   for (pugi::xml_node cell : step.child("cells").children()) {
-    if (cell.type() != pugi::node_element) continue;
     ZAN::ZS_POINT rowAndColumn;
     rowAndColumn.fParse(cell.text().as_string());
     cells.push_back(rowAndColumn);

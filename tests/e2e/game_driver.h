@@ -34,6 +34,9 @@ inline constexpr uint32_t kDotColor = 0xFFFFFF;
 inline constexpr uint32_t kPlateColor = 0xF8F4EA;
 inline constexpr uint32_t kBlack = 0x000000;
 inline constexpr ZS_BOX kBar = {0, 700, 1024, 768};
+// The bar's last rows, below the note a level's tutorial may open with,
+// whose border is near the bar's colour.
+inline constexpr ZS_BOX kBarFoot = {0, 756, 1024, 768};
 inline constexpr ZS_BOX kScreen = {0, 0, 1024, 768};
 inline constexpr ZS_BOX kPlay = {452, 460, 572, 488};
 inline constexpr ZS_BOX kPackOneLock = {480, 340, 544, 420};

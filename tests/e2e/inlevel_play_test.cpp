@@ -18,10 +18,10 @@
 namespace ZAN::test {
 namespace {
 
-// Pack 1's levels: five by five cells of 60 centred on (600, 440), their
-// first cell 2 pixels in (content/levels/layout.txt, pack_1.txt).
-const ZS_PLACED_GRID kPackOneGrid = {452, 292, 60, 60};
-const ZS_BOX kPackOneGridBox = {452, 292, 752, 592};
+// Pack 1's levels: five by five cells of 60 centred on (600, 440)
+// (content/levels/layout.txt, pack_1.txt).
+const ZS_PLACED_GRID kPackOneGrid = {450, 290, 60, 60};
+const ZS_BOX kPackOneGridBox = {450, 290, 750, 590};
 // p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..
 const std::vector<std::pair<int, int>> kSecondLevelFilled = {{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 0},
                                                               {2, 2}, {2, 4}, {3, 2}, {4, 2}};

@@ -54,7 +54,7 @@ TEST_F(Menus, AnnBrowsesThePacksCannotBuyAndStartsALevel) {
   ASSERT_TRUE(fClickUntil(1024 - kNextX, kArrowY, "menus_levels_back.png", [&] { return fAtTheLevels(); }));
   // The menus gone and the fade opened and closed again over the level.
   ASSERT_TRUE(fClickUntil(kLevelTwoX, kLevelTwoY, "menus_level_started.png",
-                          [&] { return fCount(kBar, kBarColor) == 0 && fCount(kScreen, kBlack) == 0; }));
+                          [&] { return fCount(kBarFoot, kBarColor) == 0 && fCount(kScreen, kBlack) == 0; }));
   fEnd();
 }
 

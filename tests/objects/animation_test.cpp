@@ -60,6 +60,18 @@ TEST_F(Animation, ReadsItsAttributes) {
   }
 }
 
+TEST_F(Animation, OneRunLastsItsFramesOverItsRateAndNothingWithoutARate) {
+  const struct {
+    const char* attributes;
+    float seconds;
+  } cases[] = {{"grid=\"8 1\" frames=\"8\" fps=\"16\"", 0.5f}, {"", 1.0f}, {"frames=\"6\" fps=\"0\"", 0.0f},
+               {"frames=\"6\" fps=\"-4\"", 0.0f}};
+  for (const auto& c : cases) {
+    const pugi::xml_document document = fParse(std::string("<a><ANIMATION ") + c.attributes + "/></a>");
+    EXPECT_FLOAT_EQ(G_ANIMATION(document.first_child()).fGetRunTime(), c.seconds) << c.attributes;
+  }
+}
+
 TEST_F(Animation, SizeIsOneCellOfTheLoadedSheet) {
   fWriteImage("sheet.png", 256, 128);
   fMount();

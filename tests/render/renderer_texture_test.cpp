@@ -147,6 +147,14 @@ TEST(ImageDecoderTest, PaletteTransparencyBecomesAlpha) {
   EXPECT_EQ(image.pixels[7], 0);    // and transparent
 }
 
+// A picture without alpha comes out opaque.
+TEST(ImageDecoderTest, ThreeChannelPictureIsOpaque) {
+  std::vector<uint8_t> png = fEncodeRgbPng();
+  ZS_DECODED_IMAGE image;
+  ASSERT_TRUE(fDecodeImage(png.data(), png.size(), image));
+  EXPECT_EQ(image.pixels, (std::vector<uint8_t>{0x10, 0x20, 0x30, 0xFF, 0x40, 0x50, 0x60, 0xFF}));
+}
+
 TEST(ImageDecoderTest, ReadsFilesAndSignaturelessTga) {
   const std::vector<uint32_t> argb = {0xFF102030, 0x80405060, 0x00708090, 0xFFA0B0C0};
   ZS_DECODED_IMAGE image;

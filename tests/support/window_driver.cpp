@@ -75,6 +75,22 @@ bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys)
   return fFocusWindow(window.id) && fXdotool(arguments);
 }
 
+bool fWaitForChangeIn(const ZS_X_WINDOW& window, const ZS_IMAGE& before, int left, int top, int right, int bottom,
+                      int timeoutMs) {
+  const auto fDiffers = [&](const ZS_IMAGE& now) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (fLogicalPixel(now, window, x, y) != fLogicalPixel(before, window, x, y)) return true;
+      }
+    }
+    return false;
+  };
+  return fWaitUntil([&] {
+    ZS_IMAGE now;
+    return fGrabScreen(now) && fDiffers(now);
+  }, timeoutMs);
+}
+
 uint32_t fLogicalPixel(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int x, int y) {
   const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
   return shot.fPixel(screen.fDesktopX(x), screen.fDesktopY(y));

@@ -48,6 +48,12 @@ bool fClickAt(const ZS_X_WINDOW& window, int x, int y, int button = 1);
 bool fButtonDownAt(const ZS_X_WINDOW& window, int x, int y, int button = 1);
 bool fMoveTo(const ZS_X_WINDOW& window, int x, int y);
 bool fButtonUp(int button = 1);
+// Waits until the logical rectangle [left, right) x [top, bottom) of the
+// window's screen looks different from the shot; false after the timeout.
+// A program that is slow to take its input shows it late: the next step
+// waits for it rather than overtaking it.
+bool fWaitForChangeIn(const ZS_X_WINDOW& window, const ZS_IMAGE& before, int left, int top, int right, int bottom,
+                      int timeoutMs);
 // Gives the window the focus and presses the keys one after another (the
 // names xdotool knows: "Return", "Escape", "a", "shift+b").
 bool fPressKeys(const ZS_X_WINDOW& window, const std::vector<std::string>& keys);

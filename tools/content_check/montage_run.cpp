@@ -43,11 +43,11 @@ namespace {
 
 // The game's own clear colour, as its main function sets it.
 const uint32_t CLEAR_COLOR = 0xff444444;
-const float STEP = 0.05f;
+const float STEP = 0.1f;
 // Enough steps for the slowest transition of the data (a few seconds).
 const int SETTLE_FRAMES = 200;
 // A level's opening effects and clue reveal.
-const int LEVEL_FRAMES = 80;
+const int LEVEL_FRAMES = 40;
 const int LOAD_FRAMES = 2000;
 const auto JOB_BOUND = std::chrono::seconds(120);
 const char* const CAPTION_FONT = "small";
@@ -217,7 +217,10 @@ GG_FRAME GG_MONTAGE_RUN::fCaption(const std::string& name) {
 void GG_MONTAGE_RUN::fAddTile(const std::string& name, const GG_FRAME& shot) { sheet.fAdd(name, shot, fCaption(name)); }
 
 // The splashes one by one, each once the one before has faded, skipped on
-// as a key press does; the loading screen once the job has ended.
+// as a key press does; then the loading screen halfway through the fade of
+// the last one. That goes only once the job has ended, so the loading screen
+// is drawn at the same point of its end on a fast machine and a slow one:
+// the windows behind the fading splash and the fade that opens over them.
 bool GG_MONTAGE_RUN::fLoad() {
   G_LOADER_SCREEN* screen = gLoaderScreen;
   if (!screen) {
@@ -225,18 +228,18 @@ bool GG_MONTAGE_RUN::fLoad() {
     return false;
   }
   const int fadeFrames = static_cast<int>(screen->fGetFadeTime() / STEP) + 2;
-  for (size_t splash = 0; splash < screen->fGetSplashCount(); ++splash) {
+  const size_t splashes = screen->fGetSplashCount();
+  for (size_t splash = 0; splash < splashes; ++splash) {
     GG_FRAME shot;
     for (int frame = 0; frame < fadeFrames; ++frame) fFrame(STEP, frame + 1 == fadeFrames ? &shot : nullptr);
     fAddTile("splash " + std::to_string(splash + 1), shot);
+    if (splash + 1 == splashes) fAwaitJob(*screen);
     fOnAppKeyDown(nullptr);
   }
-  for (int frame = 0; frame < fadeFrames; ++frame) fFrame(STEP);
-  const auto bound = std::chrono::steady_clock::now() + JOB_BOUND;
-  while (!screen->fJobEnded() && std::chrono::steady_clock::now() < bound)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (splashes == 0) fAwaitJob(*screen);
+  // The screen deletes itself in the frame in which loading ends.
   GG_FRAME shot;
-  fFrame(STEP, &shot);
+  for (int frame = 0; frame < fadeFrames / 2 && gAppState == 0; ++frame) fFrame(STEP, &shot);
   fAddTile("loading screen", shot);
   for (int frame = 0; frame < LOAD_FRAMES && gAppState == 0; ++frame) fFrame(STEP);
   if (gAppState != 1 || fHasLoadingFailed()) {
@@ -244,6 +247,12 @@ bool GG_MONTAGE_RUN::fLoad() {
     return false;
   }
   return true;
+}
+
+void GG_MONTAGE_RUN::fAwaitJob(G_LOADER_SCREEN& screen) {
+  const auto bound = std::chrono::steady_clock::now() + JOB_BOUND;
+  while (!screen.fJobEnded() && std::chrono::steady_clock::now() < bound)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
 // Pack 0 played through with mixed stars, pack 1 begun, the rest as the

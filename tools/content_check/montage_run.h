@@ -11,6 +11,10 @@ namespace ZAN {
 class G_WINDOW;
 }
 
+namespace game {
+class G_LOADER_SCREEN;
+}
+
 namespace game::montage {
 
 // What a window is shown over: the screen a player sees it on.
@@ -39,6 +43,8 @@ class GG_MONTAGE_RUN {
   GG_FRAME fCaption(const std::string& name);
 
   bool fLoad();
+  // Bounded: a job that hangs leaves the loading unfinished.
+  static void fAwaitJob(G_LOADER_SCREEN& screen);
   void fMakePlayer();
   std::vector<std::string> fListedWindows();
   // Every window closed, the level left; the frames until they are gone.

@@ -311,20 +311,17 @@ void ZC_GL_DEVICE::fSetStream(ZE_STREAM newStream) {
   program.fSetPointStream(stream == ZE_STREAM::POINTS);
 }
 
+// Each upload is a fresh store of just the batch: no wait on earlier draws,
+// and no store of the whole limit made (and cleared, by a software driver)
+// for every draw.
 void ZC_GL_DEVICE::fUploadVertices(const ZS_VERTEX* vertices, int count) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-  GLint size = 0;
-  glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
-  glBufferData(GL_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);  // a fresh store: no wait on earlier draws
-  glBufferSubData(GL_ARRAY_BUFFER, 0, count * sizeof(ZS_VERTEX), vertices);
+  glBufferData(GL_ARRAY_BUFFER, count * sizeof(ZS_VERTEX), vertices, GL_DYNAMIC_DRAW);
 }
 
 void ZC_GL_DEVICE::fUploadIndices(const uint16_t* indices, int count) {
   glBindVertexArray(vertexArrays[0]);
-  GLint size = 0;
-  glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, size, nullptr, GL_DYNAMIC_DRAW);
-  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, count * sizeof(uint16_t), indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, count * sizeof(uint16_t), indices, GL_DYNAMIC_DRAW);
   fSetStream(stream);
 }
 

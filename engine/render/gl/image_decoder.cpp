@@ -9,20 +9,27 @@ namespace ZAN {
 
 namespace {
 
-// Reads the image behind the stream; closes the stream.
-bool fDecode(SDL_RWops* stream, ZS_DECODED_IMAGE& image) {
-  if (stream == nullptr) return false;
-  SDL_Surface* surface = IMG_Load_RW(stream, 0);
-  if (surface == nullptr) {
-    SDL_RWseek(stream, 0, RW_SEEK_SET);
-    surface = IMG_LoadTyped_RW(stream, 0, "TGA");
-  }
-  SDL_RWclose(stream);
-  if (surface == nullptr) return false;
+// The surface's pixels converted straight into the image, one pass where
+// the conversion by way of a second surface took two and an allocation.
+// Palettes and colour keys are left to the surface conversion, which turns
+// them into alpha.
+bool fConvertDirectly(SDL_Surface* surface, ZS_DECODED_IMAGE& image) {
+  if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface)) return false;
+  image.width = surface->w;
+  image.height = surface->h;
+  image.pixels.resize(static_cast<size_t>(surface->w) * 4 * surface->h);
+  SDL_LockSurface(surface);
+  const bool converted = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                           surface->pitch, SDL_PIXELFORMAT_ABGR8888, image.pixels.data(),
+                                           surface->w * 4) == 0;
+  SDL_UnlockSurface(surface);
+  return converted;
+}
+
+bool fConvertBySurface(SDL_Surface* surface, ZS_DECODED_IMAGE& image) {
   // On a little-endian machine this format is the bytes R, G, B, A; palette
   // transparency and colour keys become alpha.
   SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(surface);
   if (converted == nullptr) return false;
   image.width = converted->w;
   image.height = converted->h;
@@ -35,7 +42,22 @@ bool fDecode(SDL_RWops* stream, ZS_DECODED_IMAGE& image) {
   }
   SDL_UnlockSurface(converted);
   SDL_FreeSurface(converted);
-  return image.width > 0 && image.height > 0;
+  return true;
+}
+
+// Reads the image behind the stream; closes the stream.
+bool fDecode(SDL_RWops* stream, ZS_DECODED_IMAGE& image) {
+  if (stream == nullptr) return false;
+  SDL_Surface* surface = IMG_Load_RW(stream, 0);
+  if (surface == nullptr) {
+    SDL_RWseek(stream, 0, RW_SEEK_SET);
+    surface = IMG_LoadTyped_RW(stream, 0, "TGA");
+  }
+  SDL_RWclose(stream);
+  if (surface == nullptr) return false;
+  const bool converted = fConvertDirectly(surface, image) || fConvertBySurface(surface, image);
+  SDL_FreeSurface(surface);
+  return converted && image.width > 0 && image.height > 0;
 }
 
 }  // namespace

@@ -7,17 +7,19 @@
 #include "engine/objects/string_table.h"
 #include "game/app/game_services.h"
 #include "game/puzzle/effect_bonus.h"
-#include "support/drawables_fixture.h"
+#include "game/puzzle/gameplay.h"
+#include "game/puzzle/puzzle_fixture.h"
 
-// The bonus coin's template as its element gives it, and the amount text
-// made from a format of the string table.
+// The bonus coin's template as its element gives it, the amount text made
+// from a format of the string table, and what the level screen says of an
+// effects file it cannot use.
 namespace game::test {
 namespace {
 
-class EffectBonus : public ZAN::test::ZC_DRAWABLES_TEST {
+class EffectBonus : public GG_PUZZLE_TEST {
  protected:
   void SetUp() override {
-    ZC_DRAWABLES_TEST::SetUp();
+    GG_PUZZLE_TEST::SetUp();
     fCreateGameGlobals();
     GG_EFFECT_BONUS::speed = 1.0f;
     GG_EFFECT_BONUS::deflection = 0;
@@ -27,7 +29,7 @@ class EffectBonus : public ZAN::test::ZC_DRAWABLES_TEST {
   }
   void TearDown() override {
     fDestroyGameGlobals();
-    ZC_DRAWABLES_TEST::TearDown();
+    GG_PUZZLE_TEST::TearDown();
   }
   // The string table gains the text under a key of its own, which the
   // coin's element of fRead names.
@@ -39,6 +41,17 @@ class EffectBonus : public ZAN::test::ZC_DRAWABLES_TEST {
     row.append_child("Cell").append_child("Data").text().set(text.c_str());
     ASSERT_EQ(fGetStringTable()->fReadXml(workbook, 1, 2), formats);
   }
+  // What a level screen made on the tree with that effects file (none for
+  // null) writes on standard error.
+  std::string fSaidByALevelScreenOn(const char* effects) {
+    if (effects != nullptr) fWrite("data/share/main/GameProcess/effects.xml", effects);
+    fWriteLevel("none.xml", "<level/>");
+    fMountGroups();
+    testing::internal::CaptureStderr();
+    GG_GAMEPLAY level;
+    return testing::internal::GetCapturedStderr();
+  }
+
   std::string key;
   int formats = 0;
 
@@ -113,6 +126,18 @@ TEST_F(EffectBonus, TheTemplateTakesWhatItsElementGivesAndKeepsTheRest) {
   EXPECT_FLOAT_EQ(plain.fGetTextTransform().position.x, 0.0f);
   EXPECT_EQ(*plain.fGetTextColor(), 0xFFFFFFFFu);
   EXPECT_TRUE(plain.fGetText().empty());
+}
+
+TEST_F(EffectBonus, AMissingEffectsFileIsNamedOnStandardError) {
+  const std::string said = fSaidByALevelScreenOn(nullptr);
+  EXPECT_NE(said.find("GameProcess effects.xml: missing or unreadable"), std::string::npos) << said;
+}
+
+TEST_F(EffectBonus, AnUnlistedAmountFontIsNamedOnStandardErrorAndTheRestCounts) {
+  const std::string said =
+      fSaidByALevelScreenOn(R"(<effects><bonus_effect endpos="10 20"><font fntName="nope"/></bonus_effect></effects>)");
+  EXPECT_NE(said.find("GameProcess effects.xml: element bonus_effect font faulty"), std::string::npos) << said;
+  EXPECT_FLOAT_EQ(GG_EFFECT_BONUS::endPosition.y, 20.0f);
 }
 
 }  // namespace

@@ -64,6 +64,19 @@ class GameplayEffects : public GG_LEVEL_SCREEN_TEST {
   }
 };
 
+TEST_F(GameplayEffects, TheShippedFlightsFindTheirArtAndFont) {
+  fStartLevel(kP1First, kPack1);
+  EXPECT_TRUE(level->fGetHintSprite().fHasTexture());
+  EXPECT_TRUE(level->fGetHintFinishParticles().fHasTexture());
+  EXPECT_TRUE(level->fGetHintFollowParticles().fHasTexture());
+  const GG_EFFECT_BONUS& coin = fClaimBonus(1, 0);
+  EXPECT_TRUE(coin.fGetCoin().fHasTexture());
+  EXPECT_TRUE(coin.fGetTrail().fHasTexture());
+  EXPECT_TRUE(coin.fHasFont());
+  // Invisible until the first hint.
+  EXPECT_EQ(level->fGetHintSprite().fGetColor(), kHidden);
+}
+
 TEST_F(GameplayEffects, ACoinWaitsAtItsCellFliesToTheCounterAndBecomesItsAmount) {
   fStartLevel(kP1First, kPack1);
   const GG_ELEMENT* cell = level->fGetGrid().fGetCell(1, 0);

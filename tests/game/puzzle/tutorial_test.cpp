@@ -298,8 +298,7 @@ TEST_F(OneStep, EachStepEndsByItsOwnRule) {
 
 TEST_F(OneStep, AStepReadsItsCellsBlocksAndArrow) {
   fLoad(R"(<step type="CLICK_BONUS" blockhint="no" blocktool="Yes" blockstore="0" blockreset="true">)"
-        R"(<cells><c>1</c><!-- none --><c>2 3</c>4 4<c>x</c></cells></step>)");
-  // Read before it began: element children only, short texts (0, 0).
+        R"(<cells><c>1</c><c>2 3</c></cells></step>)");
   const GG_TUTORIAL_STEP& step = tutorial->fGetStep(0);
   EXPECT_EQ(step.fGetArrow().fGetTransform()->position.x, -100.0f);
   EXPECT_TRUE(step.fBlocksCells());
@@ -316,13 +315,16 @@ TEST_F(OneStep, AStepReadsItsCellsBlocksAndArrow) {
   EXPECT_FALSE(fBlocked(bonus.row, bonus.col));
   EXPECT_EQ(fBlockedCells(), 24u);
 
-  fLoad(R"(<step><cells><c>1</c><!-- none --><c>2 3</c>4 4<c>x</c></cells></step>)");
+  // Every child node in order, a bare text too; fewer than two numbers (0, 0).
+  fLoad(R"(<step><cells><c>1</c><c>2 3</c>4 1<c>x</c></cells></step>)");
   const std::vector<ZAN::ZS_POINT>& cells = tutorial->fGetStep(0).fGetCells();
-  ASSERT_EQ(cells.size(), 3u);
+  ASSERT_EQ(cells.size(), 4u);
   EXPECT_TRUE(cells[0].fIsZero());
   EXPECT_EQ(cells[1].x, 2);
   EXPECT_EQ(cells[1].y, 3);
-  EXPECT_TRUE(cells[2].fIsZero());
+  EXPECT_EQ(cells[2].x, 4);
+  EXPECT_EQ(cells[2].y, 1);
+  EXPECT_TRUE(cells[3].fIsZero());
 }
 
 // The shipped file: every cell inside its level's grid, every label a key

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "engine/gui/gui_labels.h"
+#include "engine/SERVICE/game.h"
+#include "engine/resources/repository.h"
+#include "engine/resources/resource.h"
 #include "engine/windows/window_confirm.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
@@ -21,6 +24,13 @@ namespace game::test {
 namespace {
 
 constexpr int kPack1 = 0;
+// An image every level of the pack holds while it is loaded.
+const char* const kBlockImage = "data/share/image/level block.png";
+
+int fReferences(const char* name) {
+  const ZAN::ZS_RESOURCE* entry = ZAN::zcAPP_REPOSITORY->fFindEntry(name);
+  return entry ? entry->references : -1;
+}
 
 class FinishWindow : public GG_LEVEL_WINDOWS_TEST {
  protected:
@@ -148,12 +158,15 @@ TEST_F(FinishWindow, ALevelFormatFromDataWithATextConversionReadsNothing) {
 
 TEST_F(FinishWindow, NextStartsTheFollowingLevelAndAfterThePacksLastGoesToThePacks) {
   fStartLevel(fLevelAt(1), kPack1);
+  const int blocks = fReferences(kBlockImage);
   fOpenFilled(fResult(fLevelAt(1), 0));
   fFrames(3, kFrame);
   finish->fOnCommand(GG_WINDOW_FINISH::NEXT);
   ASSERT_NE(fGetGGame()->fGetCurrentLevel(), nullptr);
   EXPECT_EQ(fGetGGame()->fGetCurrentLevel()->fGetId(), fLevelAt(1) + 1);
   EXPECT_TRUE(level->active);
+  // The next level holds its images once, as the won one did.
+  EXPECT_EQ(fReferences(kBlockImage), blocks);
   fFrames(20, kFrame);
   EXPECT_FALSE(fOpen(GG_WINDOW_FINISH::NAME));
 
