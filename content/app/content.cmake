@@ -10,6 +10,6 @@ nonogram_content_image(GROUP "data" NAME ear_line.png SVG ${app}/ear_line.svg WI
 # Splash images are read from disk, so they sit in the plain folder "data".
 nonogram_content_image(GROUP "data" NAME splash_studio.png SVG ${app}/splash_studio.svg WIDTH 1024 HEIGHT 768)
 nonogram_content_image(GROUP "data" NAME splash_engine.png SVG ${app}/splash_engine.svg WIDTH 1024 HEIGHT 768)
-foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml)
+foreach(file editions.xml resource_list.xml screen_loading.xml gCursor.xml leaderboards.xml)
   nonogram_content_copy(GROUP ${other} SOURCE ${app}/${file})
 endforeach()

@@ -6,8 +6,8 @@
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(fonts "data/share/font")
 set(gui "data/share/image/gui")
-# Names are typed in the line box: the Latin-1 letters as well.
-set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1_letters.txt)
+# Names are typed in the line box: every printable Latin-1 character as well.
+set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1.txt)
 
 nonogram_content_font(GROUP ${fonts} NAME small SIZE 20 CHARS ${characters})
 nonogram_content_font(GROUP ${fonts} NAME tiny SIZE 15 CHARS ${characters})

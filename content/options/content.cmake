@@ -4,7 +4,7 @@
 # stamp and coin, and the font of the name under the deletion question.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")
-set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1_letters.txt)
+set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1.txt)
 
 foreach(file Options.xml Credits.xml Players.xml Players_Confirm_Del.xml Shop.xml shop_items.xml)
   nonogram_content_copy(GROUP "data/share/main/windows" SOURCE ${part}/${file})

@@ -7,7 +7,7 @@
 # animation bar's sheet of eight cells, four to a row, and the text box's
 # background, and the sliders' strips of 12 and 13 frames of 24 x 24 (start,
 # end and thumb buttons idle, under the pointer and pressed; start cap,
-# track band, end cap; for 13 the fill band). latin1_letters.txt is the extra character list of the GUI's
+# track band, end cap; for 13 the fill band). latin1.txt (every printable Latin-1 character) is the extra character list of the GUI's
 # fonts (content/gui), so that names typed in a line box can be drawn.
 set(part ${NONOGRAM_CONTENT_PART_DIR})
 set(gui "data/share/image/gui")

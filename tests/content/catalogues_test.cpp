@@ -25,14 +25,6 @@ namespace {
 
 const char* const kOther = "data/share/main/other";
 
-pugi::xml_document document(const ContentTree& tree, const std::string& group, const std::string& name) {
-  std::vector<std::uint8_t> bytes;
-  EXPECT_TRUE(tree.read(group, name, bytes)) << name;
-  pugi::xml_document parsed;
-  EXPECT_TRUE(parsed.load_buffer(bytes.data(), bytes.size())) << name;
-  return parsed;
-}
-
 // "group entry" names an entry of that group.
 void expectImage(const ContentTree& tree, const std::string& name) {
   const std::size_t blank = name.find(' ');
@@ -45,8 +37,8 @@ void expectImage(const ContentTree& tree, const std::string& name) {
 class Languages {
  public:
   explicit Languages(const ContentTree& tree) {
-    for (const char* language : {"en", "de"}) {
-      workbooks[language] = document(tree, std::string("data/") + language, "strings.xml");
+    for (const std::string& language : languages()) {
+      workbooks[language] = document(tree, "data/" + language, "strings.xml");
       tables[language].fReadXml(workbooks[language], 0, 0);
     }
   }
@@ -66,6 +58,12 @@ TEST(ContentCatalogues, PacksMatchTheLevelGroups) {
   const ContentTree tree;
   const Languages languages(tree);
   const pugi::xml_document packs = document(tree, kOther, "packs_description.xml");
+  const std::vector<std::string> groups = protectedGroups(tree);
+  std::set<std::string> levelGroups;
+  for (const std::string& group : groups) {
+    if (group.rfind("data/share/levels/", 0) == 0) levelGroups.insert(group);
+  }
+  std::set<std::string> packPaths;
   int id = 0;
   for (pugi::xml_node element : packs.document_element().children("pack")) {
     game::GG_PACK_INFO pack;
@@ -73,6 +71,7 @@ TEST(ContentCatalogues, PacksMatchTheLevelGroups) {
     EXPECT_EQ(pack.fGetId(), id) << "ids run from 0 without gaps";
     EXPECT_EQ(pack.fGetPath(), "data/share/levels/pack_" + std::to_string(id + 1));
     EXPECT_FALSE(tree.list(pack.fGetPath()).empty()) << pack.fGetPath();
+    packPaths.insert(pack.fGetPath());
     EXPECT_GE(pack.fGetPrice(), 0);
     EXPECT_GE(pack.fGetStarsToPass(), 0);
     languages.expectKey(pack.fGetKey());
@@ -81,7 +80,7 @@ TEST(ContentCatalogues, PacksMatchTheLevelGroups) {
     }
     ++id;
   }
-  EXPECT_EQ(id, 3);
+  EXPECT_EQ(packPaths, levelGroups) << "each pack's group is mounted, and each level group is a pack's";
   EXPECT_EQ(std::distance(packs.document_element().begin(), packs.document_element().end()), id) << "no other elements";
 }
 
@@ -100,7 +99,12 @@ TEST(ContentCatalogues, TheTemplatePlayerHoldsEveryLevelOfEveryPack) {
     const std::vector<std::string> files = tree.list(pack.fGetPath());
     EXPECT_EQ(record->fGetLevelCount(), static_cast<int>(files.size())) << pack.fGetPath();
     for (int i = 0; i < record->fGetLevelCount(); ++i) {
-      const std::string file = record->fGetLevelAt(i)->fGetFile();
+      // Ids run on within a pack and never repeat across packs; a new
+      // player may play the first level only.
+      const game::GG_LEVEL_PROGRESS* level = record->fGetLevelAt(i);
+      EXPECT_EQ(level->fGetId(), pack.fGetId() * 100 + i) << pack.fGetPath();
+      EXPECT_EQ(level->fIsUnlocked(), pack.fGetId() == 0 && i == 0) << pack.fGetPath() << " " << i;
+      const std::string file = level->fGetFile();
       EXPECT_NE(std::find(files.begin(), files.end(), file), files.end()) << pack.fGetPath() << " " << file;
     }
     ++count;
@@ -147,10 +151,11 @@ TEST(ContentCatalogues, EveryDesktopTrophyCanBeWonAndIsDescribed) {
   repository.fCollect();
   ZAN::zcAPP_REPOSITORY = nullptr;
 
-  const std::set<std::string> desktop = {"tr_pack_1",      "tr_pack_2",      "tr_pack_3",          "tr_stars_1",
-                                         "tr_stars_2",     "tr_stars_3",     "pc_tr_without_hint", "tr_without_error",
-                                         "pc_tr_hint_use", "tr_bronze_coin", "tr_silver_coin",     "tr_gold_coin",
-                                         "tr_all_trophy"};
+  // One trophy per pack, then the desktop set.
+  std::set<std::string> desktop = {"tr_stars_1",     "tr_stars_2",     "tr_stars_3",     "pc_tr_without_hint",
+                                   "tr_without_error", "pc_tr_hint_use", "tr_bronze_coin", "tr_silver_coin",
+                                   "tr_gold_coin",   "tr_all_trophy"};
+  for (const PackGroup& pack : packGroups(tree)) desktop.insert("tr_pack_" + std::to_string(pack.id + 1));
   ASSERT_EQ(trophies.fGetCount(), static_cast<int>(desktop.size()));
   // Nothing is won from the start, and the highest values win everything:
   // each trophy holds exactly one condition that the game's events reach.

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace content::test {
+#include <pugixml.hpp>
 
-// Every group the content target stages.
-extern const std::vector<std::string> kProtectedGroups;
+namespace content::test {
 
 class ContentTree {
  public:
@@ -32,5 +31,23 @@ class ContentTree {
 };
 
 std::string sourceDir();
+
+// The entry parsed; a failure to read or parse fails the calling test.
+pugi::xml_document document(const ContentTree& tree, const std::string& group, const std::string& name);
+
+// The groups the game mounts with the password: the two it mounts before it
+// reads "resource_list.xml", every group that list names, and one language
+// group per column of the string table.
+std::vector<std::string> protectedGroups(const ContentTree& tree);
+
+// The packs of "packs_description.xml" in file order.
+struct PackGroup {
+  int id = 0;
+  std::string path;  // the pack's level group
+};
+std::vector<PackGroup> packGroups(const ContentTree& tree);
+
+// The languages of the string table's header, in column order.
+std::vector<std::string> languages();
 
 }  // namespace content::test

@@ -1,6 +1,6 @@
 // The GUI's bitmap fonts: the font list names pages and descriptions that
-// exist, and every font has the fallback '?', the '|' and each character of
-// the string table.
+// exist, and every font has the fallback '?', the '|', each character of
+// the string table and every printable Latin-1 character.
 
 #include <gtest/gtest.h>
 
@@ -46,6 +46,10 @@ TEST(ContentFonts, EveryListedFontHasItsPageAndEveryCharacterOfTheStrings) {
   std::set<int> needed = fDrawnCharacters(std::string(std::istreambuf_iterator<char>(table), {}));
   needed.insert('?');
   needed.insert('|');
+  // A name typed in a line box may hold any printable Latin-1 character.
+  for (int code = 0xA1; code <= 0xFF; ++code) {
+    if (code != 0xAD) needed.insert(code);  // the soft hyphen draws nothing
+  }
 
   int fonts = 0;
   for (pugi::xml_node font : list.child("fonts").children("font")) {

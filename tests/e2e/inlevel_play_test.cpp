@@ -18,10 +18,10 @@
 namespace ZAN::test {
 namespace {
 
-// Pack 1's levels: five by five cells of 60 centred on (600, 440)
+// Pack 1's levels: five by five cells of 32 centred on (600, 440)
 // (content/levels/layout.txt, pack_1.txt).
-const ZS_PLACED_GRID kPackOneGrid = {450, 290, 60, 60};
-const ZS_BOX kPackOneGridBox = {450, 290, 750, 590};
+const ZS_PLACED_GRID kPackOneGrid = {520, 360, 32, 32};
+const ZS_BOX kPackOneGridBox = {520, 360, 680, 520};
 // p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..
 const std::vector<std::pair<int, int>> kSecondLevelFilled = {{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 0},
                                                               {2, 2}, {2, 4}, {3, 2}, {4, 2}};

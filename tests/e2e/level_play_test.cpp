@@ -270,13 +270,35 @@ int fCountLogical(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, int left, int
 constexpr uint32_t kCoinFace = 0xF5C542;
 constexpr uint32_t kAmountGold = 0xF4C430;
 constexpr uint32_t kStarFace = 0xFFF6C8;
-constexpr uint32_t kScreenGround = 0x444444;
+
+// The pixels of the logical rectangle that match the reference shot's.
+int fCountUnchanged(const ZS_IMAGE& shot, const ZS_IMAGE& reference, const ZS_X_WINDOW& window, int left, int top,
+                    int right, int bottom) {
+  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
+  int same = 0;
+  for (int y = screen.fDesktopY(top); y < screen.fDesktopY(bottom); ++y) {
+    for (int x = screen.fDesktopX(left); x < screen.fDesktopX(right); ++x) same += shot.fPixel(x, y) == reference.fPixel(x, y);
+  }
+  return same;
+}
 
 // p1_01 with its one bonus cell claimed alone, then a hint.
 TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
   fStartLevel(0, 5);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(host->fWaitForOutput("bonus")) << host->fOutput();
+  // The level's backdrop below the counter before any coin, once it is at
+  // rest (the level may still be fading in).
+  ZS_IMAGE before;
+  std::vector<ZS_IMAGE> previous;
+  ASSERT_TRUE(fShootUntil(
+      fScreenshotPath("level_effects_before.png"),
+      [&](const ZS_IMAGE& shot) {
+        const bool still = !previous.empty() && fCountUnchanged(shot, previous[0], window, 930, 42, 1000, 80) == 70 * 38;
+        previous.assign(1, shot);
+        return still;
+      },
+      before));
   const std::vector<std::vector<int>> bonus = fReadLines(host->fOutput(), "bonus");
   ASSERT_EQ(bonus.size(), 1u);
   ASSERT_EQ(bonus[0].size(), 2u);
@@ -295,13 +317,11 @@ TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
       fScreenshotPath("level_effects_amount.png"),
       [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 940, 50, 995, 80, kAmountGold, 30) >= 15; },
       amount));
-  // It rises and fades out: only the screen's ground is left below the counter.
+  // It rises and fades out: only the backdrop is left below the counter.
   ZS_IMAGE faded;
   EXPECT_TRUE(fShootUntil(
       fScreenshotPath("level_effects_faded.png"),
-      [&](const ZS_IMAGE& shot) {
-        return fCountLogical(shot, window, 930, 42, 1000, 80, kScreenGround, 6) == 70 * 38;
-      },
+      [&](const ZS_IMAGE& shot) { return fCountUnchanged(shot, before, window, 930, 42, 1000, 80) == 70 * 38; },
       faded));
 
   // The hint star leaves the bulb for a cell of the grid and opens it.

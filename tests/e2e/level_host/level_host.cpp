@@ -18,9 +18,10 @@
 //   passed <1|0>             the saved profile's tutorial flag, read back
 //                            when the tutorial ends
 //
-// NONOGRAM_E2E_LEVEL is the level id in pack 0, NONOGRAM_E2E_HEARTS the
-// hearts the profile keeps; a fresh profile is past the tutorial unless
-// NONOGRAM_E2E_TUTORIAL is 1, a saved one ("tester") stays as it was saved.
+// NONOGRAM_E2E_LEVEL is the level id in pack NONOGRAM_E2E_PACK (else 0),
+// NONOGRAM_E2E_HEARTS the hearts the profile keeps; a fresh profile is past
+// the tutorial unless NONOGRAM_E2E_TUTORIAL is 1 and has won the first
+// coins' trophy, a saved one ("tester") stays as it was saved.
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -72,6 +73,10 @@ void fStartLevel() {
   GG_PLAYER* player = theGame.fCreatePlayer(L"tester");
   if (player != nullptr) {
     player->fSetPassedTutorial(fEnvironmentNumber("NONOGRAM_E2E_TUTORIAL", 0) != 1);
+    // A fresh profile has held coins before: the first coins' trophy is won
+    // already (choosing the player rechecks the trophies) and pops up over
+    // no level's end.
+    player->fGetStatistics().maxScore = 1;
   } else {
     player = fGetPlayerList()->fFindPlayer(L"tester");
   }
@@ -81,7 +86,7 @@ void fStartLevel() {
   }
   theGame.fSavePlayers();
   const int levelId = fEnvironmentNumber("NONOGRAM_E2E_LEVEL", 0);
-  const bool started = theGame.fStartLevel(levelId, 0);
+  const bool started = theGame.fStartLevel(levelId, fEnvironmentNumber("NONOGRAM_E2E_PACK", 0));
   const GG_LEVEL_LAYOUT& layout = gLevelScreen->fGetLayout();
   std::printf("level %d %d %d %d %d %d %d %d\n", levelId, started ? 1 : 0, static_cast<int>(layout.gridOrigin.x),
               static_cast<int>(layout.gridOrigin.y), static_cast<int>(layout.elSize.x),

@@ -4,8 +4,10 @@
 //   seed_players FOLDER TEMPLATE BALANCE HEARTS PATTERN...
 // Pattern n gives pack n's levels in order: '.' locked, '0' to '3' open
 // with that many stars; levels past its end stay as the template has them.
+// Her highest balance is the balance, at least 1 once a level is won.
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   const int hearts = std::atoi(argv[4]);
   while (player->fGetHearts().fGetCount() > hearts && player->fGetHearts().fSpend()) {
   }
+  bool won = false;
   for (int pack = 0; pack + 5 < argc; ++pack) {
     game::GG_PACK_PROGRESS* record = player->fFindPack(pack);
     const std::string pattern = argv[pack + 5];
@@ -40,8 +43,13 @@ int main(int argc, char** argv) {
       game::GG_LEVEL_PROGRESS* level = record->fGetLevelAt(i);
       level->fSetLocked(pattern[i] == '.');
       if (pattern[i] > '0' && pattern[i] <= '3') level->fRaiseStars(pattern[i] - '0');
+      won = won || (pattern[i] > '0' && pattern[i] <= '3');
     }
   }
+  // A won level paid coins: such a player has held some, and the first
+  // coins' trophy is hers already.
+  game::GG_STATISTICS& statistics = player->fGetStatistics();
+  statistics.maxScore = std::max(statistics.score, won ? 1u : 0u);
   game::GG_PLAYER_LIST players;
   players.fAddPlayer(player);
   return players.fSave(argv[1]) ? 0 : 1;

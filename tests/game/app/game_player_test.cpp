@@ -81,31 +81,22 @@ TEST(GamePlayer, TemplateReading) {
   }
 }
 
-TEST(GamePlayer, ShippedTemplateHoldsThreePacksOfTwelveLevels) {
+// The template states every value a new profile starts with; its packs'
+// level lists are generated into the built tree (see the content tests).
+TEST(GamePlayer, ShippedTemplateGivesEveryValue) {
   pugi::xml_document document;
-  ASSERT_TRUE(document.load_file(NONOGRAM_SOURCE_DIR "/content/profiles/player.xml"));
+  ASSERT_TRUE(document.load_file(NONOGRAM_SOURCE_DIR "/content/profiles/player.xml.in"));
   const GG_PLAYER player(document.document_element());
   EXPECT_EQ(player.fGetName(), L"");
   EXPECT_EQ(player.fGetSoundVolume(), 50.0f);
+  EXPECT_EQ(player.fGetMusicVolume(), 50.0f);
   EXPECT_TRUE(player.fGetGameCursor());
   EXPECT_EQ(player.fGetItemCount("start_hint"), 2);
   EXPECT_EQ(player.fGetItemCount("errors"), 3);
   EXPECT_EQ(player.fGetHearts().fGetMaximum(), 5);
   EXPECT_EQ(player.fGetHearts().fGetCount(), 5);
   EXPECT_EQ(player.fGetHearts().fGetSecondsPerHeart(), 1200);
-  for (int32_t pack = 0; pack < 3; ++pack) {
-    const GG_PACK_PROGRESS* progress = player.fFindPack(pack);
-    ASSERT_NE(progress, nullptr);
-    ASSERT_EQ(progress->fGetLevelCount(), 12);
-    for (int32_t i = 0; i < 12; ++i) {
-      const GG_LEVEL_PROGRESS* level = progress->fGetLevelAt(i);
-      EXPECT_EQ(level->fGetId(), pack * 100 + i);
-      EXPECT_EQ(level->fIsUnlocked(), pack == 0 && i == 0);
-      EXPECT_EQ(level->fGetFile(), "p" + std::to_string(pack + 1) + "_" + (i < 9 ? "0" : "") + std::to_string(i + 1) +
-                                       ".xml");
-    }
-  }
-  EXPECT_EQ(player.fFindPack(3), nullptr);
+  EXPECT_EQ(player.fFindPack(0), nullptr) << "the level lists are made from the pack sources";
 }
 
 // A copy owns its records: changing it leaves the original alone, and its

@@ -147,12 +147,12 @@ TEST_F(GameTest, PackIdsCompareAsSixteenBits) {
   EXPECT_EQ(theGame.fFindPack(-1), nullptr);
 }
 
-// The pack texts of the built tree's packs and template player: three packs
-// of twelve levels.
+// The pack texts of the built tree's packs and template player: packs of
+// twelve levels that ask for no stars (they open by price).
 TEST_F(GameTest, PackTextsNeedThePackAndAPlayersRecord) {
   fEnterGame();
   gGame& theGame = *fGetGGame();
-  EXPECT_EQ(theGame.fGetPackStarsToPassText(1), L"20");
+  EXPECT_EQ(theGame.fGetPackStarsToPassText(1), L"0");
   EXPECT_EQ(theGame.fGetPackStarsToPassText(9), L"");
   EXPECT_EQ(theGame.fGetPackStarsText(0), L"");
   theGame.fSelectPlayer(theGame.fCreatePlayer(L"Ann"));

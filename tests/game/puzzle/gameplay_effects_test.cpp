@@ -10,7 +10,9 @@
 #include "engine/render/renderer.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
+#include "game/app/game_player.h"
 #include "game/app/game_services.h"
+#include "game/app/trophy_list.h"
 #include "game/puzzle/level_screen_fixture.h"
 #include "game/puzzle/quad_bounds.h"
 #include "support/recording_device.h"
@@ -131,7 +133,14 @@ TEST_F(GameplayEffects, ACoinWaitsAtItsCellFliesToTheCounterAndBecomesItsAmount)
 }
 
 TEST_F(GameplayEffects, TwoCoinsOfTheWinningLineEachPayOnArrivalAndHoldTheFinishWindowBack) {
-  fStartLevel(kP1First, kPack1);
+  // A player who has won coins before: no first-coins trophy pops up and
+  // pauses the level while the coins fly.
+  fStartLevel(kP1First, kPack1, [](GG_PLAYER& player) {
+    player.fGetStatistics().fAddScore(1);
+    gTrophyEvent earned;
+    earned.uint_value = player.fGetStatistics().maxScore;
+    fGetTrophyList()->fCheckTrophy("tr_bronze_coin", earned);
+  });
   const std::vector<GG_ELEMENT*> filled = fFilledCells();
   for (GG_ELEMENT* cell : filled) {
     if (cell->fGetRow() != 1) fClaim(cell->fGetRow(), cell->fGetCol(), 1);

@@ -52,8 +52,8 @@ TEST_F(GameplayFlow, TheFinishWindowOpensOnceTheWaveHasCrossedAndItPausesTheLeve
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(finish->fGetResult().currencyEarned, 16);
   EXPECT_EQ(finish->fGetResult().levelId, kP1First);
-  // The wave crosses the 304-pixel area at 500 pixels a second.
-  const float wave = std::sqrt(2.0f) * 304.0f / level->fGetEndSpeed();
+  // The wave crosses the 164-pixel area at 500 pixels a second.
+  const float wave = std::sqrt(2.0f) * 164.0f / level->fGetEndSpeed();
   const int waveFrames = static_cast<int>(wave / kFrame);
   fFrames(waveFrames - 2);
   EXPECT_FALSE(fOpen("GP_Finish"));

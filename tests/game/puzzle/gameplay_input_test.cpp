@@ -10,7 +10,7 @@
 #include "game/puzzle/level_screen_fixture.h"
 
 // Presses, moves and releases on the level screen, on the shipped p3_01
-// (15 x 15 cells of 28 pixels in blocks of 5 with 2-pixel gaps).
+// (15 x 15 cells of 32 pixels in blocks of 5 with 2-pixel gaps).
 namespace game::test {
 namespace {
 
@@ -102,13 +102,13 @@ TEST_F(GameplayInput, APressStartsADragOnlyOnAFreeCellWithKeyOneOrTwo) {
        },
        1, 0},
       // The area ends one gap after the last column: no cell there.
-      {"past the last column", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(15 * 28 + 5, 2); }, 1, -1},
-      {"left edge of a cell", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(142, 2); }, 1, kTaken},
-      {"boundary of two cells", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(170, 2); }, 1, kTaken},
+      {"past the last column", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(15 * 32 + 5, 2); }, 1, -1},
+      {"left edge of a cell", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(162, 2); }, 1, kTaken},
+      {"boundary of two cells", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(194, 2); }, 1, kTaken},
       // Inside the sixth column near its end: the sixth, not the seventh.
-      {"end of a block's first cell", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(168, 2); }, 1, kTaken},
+      {"end of a block's first cell", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(192, 2); }, 1, kTaken},
       // In the gap: mapped to a neighbour whose rectangle misses the pointer.
-      {"in a gap", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(141, 2); }, 1, 0},
+      {"in a gap", [](GameplayInput& t, GG_GAMEPLAY&) { t.fPointRightOfOrigin(161, 2); }, 1, 0},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +149,7 @@ TEST_F(GameplayInput, PastTheLastColumnAndOutsideTheAreaTheLineEndStays) {
   fPointAtCell(10, 10);
   ASSERT_EQ(level->fPressKey(1), kTaken);
   // In the area's last gap the column is clamped to the last.
-  fPointRightOfOrigin(15 * 28 + 5, 10);
+  fPointRightOfOrigin(15 * 32 + 5, 10);
   EXPECT_EQ(level->fGetHoverCell(), (GG_GRID_POSITION{10, 14}));
   // Leaving the area keeps the last cell; the release claims up to it.
   fPointAt(1000, 700);

@@ -228,8 +228,9 @@ TEST_F(GameplayRules, AWinKeepsTheBestStarsAndTimeAndOpensTheNextLevel) {
   EXPECT_GT(stored->fFindLevel(kPack1, kP1First)->fGetBestTime(), 0.4f);
   EXPECT_GT(stored->fGetStatistics().minLevelTime, 0.4f);
   EXPECT_LT(stored->fGetStatistics().minLevelTime, 0.6f);
-  // 16 coins a win plus the wrong claims on blanks, which pay nothing.
-  EXPECT_EQ(stored->fGetStatistics().score, 3u * 16u);
+  // 16 coins a win plus the wrong claims on blanks, which pay nothing, and
+  // the bronze purse's 50 that the first coins won open.
+  EXPECT_EQ(stored->fGetStatistics().score, 3u * 16u + 50u);
 }
 
 TEST_F(GameplayRules, AWinWithoutErrorsChecksTheRunTrophyAndPaysItsBonus) {
@@ -243,8 +244,10 @@ TEST_F(GameplayRules, AWinWithoutErrorsChecksTheRunTrophyAndPaysItsBonus) {
   EXPECT_TRUE(fGetTrophyList()->fIsOpened("tr_without_error"));
   const GG_PLAYER* stored = fReadSaved();
   EXPECT_EQ(stored->fGetStatistics().withoutErrorMax, 5u);
-  // The level's coins and the trophy's bonus of 50.
-  EXPECT_EQ(stored->fGetStatistics().score, 16u + 50u);
+  // The level's coins, the trophy's bonus of 50 and the bronze purse's 50,
+  // which the first coins won open.
+  EXPECT_TRUE(fGetTrophyList()->fIsOpened("tr_bronze_coin"));
+  EXPECT_EQ(stored->fGetStatistics().score, 16u + 50u + 50u);
 }
 
 TEST_F(GameplayRules, ALossSpendsAHeartAndEndsTheRuns) {
