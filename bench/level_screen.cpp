@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const bool onOpenGl = argc > 1 && std::string(argv[1]) == "--device=gl";
   if (onOpenGl) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  const char* device = onOpenGl ? "OpenGL" : "recording device";
+  const char* device = onOpenGl ? "OpenGL" : "the recording device";
   auto bench = std::make_unique<game::ZC_LEVEL_BENCH>();
   if (!bench->fPrepare(onOpenGl)) {
     std::fprintf(stderr, "the level screen did not start a level of the built tree\n");
@@ -211,13 +211,13 @@ int main(int argc, char** argv) {
   const double grid = reporter.fCpuSeconds("BM_GridFrame");
   const double drag = reporter.fCpuSeconds("BM_Drag");
   if (frame > 0 && grid > 0) {
-    std::printf("level screen frame on the largest level (%s, %d x %d) on the %s, half open, a row dragged: %.1f us "
+    std::printf("level screen frame on the largest level (%s, %d x %d) on %s, half open, a row dragged: %.1f us "
                 "main-thread CPU (%u draws in %u device calls), grid alone %.1f us, ratio %.2f (aim: at most %.0f us)\n",
                 bench->name.c_str(), bench->columns, bench->rows, device, frame * 1e6, game::gDrawRequests,
                 game::gDrawCalls, grid * 1e6, frame / grid, game::kAimSeconds * 1e6);
   }
   if (drag > 0) {
-    std::printf("drag along a row of %d cells with its claims on the %s: %.1f us CPU (aim: at most %.0f us)\n",
+    std::printf("drag along a row of %d cells with its claims on %s: %.1f us CPU (aim: at most %.0f us)\n",
                 bench->columns, device, drag * 1e6, game::kAimSeconds * 1e6);
   }
   bench->fEnd();

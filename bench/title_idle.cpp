@@ -1,8 +1,10 @@
-// The game's CPU while it idles on the title at its 60 frames a second: the
-// whole process's CPU time over a few seconds of wall time, as a share of
-// one core, split into the main thread, the software rasteriser's own
-// threads and the rest; once with the rasteriser's threads (as it starts by
-// default) and once with its work on the main thread (LP_NUM_THREADS=0).
+// The game's CPU while it idles on the title, asking for 60 frames a
+// second: the whole process's CPU time over a few seconds of wall time, as
+// a share of one core, split into the main thread, the software
+// rasteriser's own threads and the rest; once with the rasteriser's threads
+// (as it starts by default) and once with its work on the main thread
+// (LP_NUM_THREADS=0), where a core that cannot draw 60 frames a second
+// shows as a share near 100 %.
 // One start of the game per iteration on a private X server; the median of
 // the starts counts.
 #include <benchmark/benchmark.h>
@@ -160,7 +162,7 @@ int main(int argc, char** argv) {
   ZS_SHARES& threads = gShares["threads"];
   ZS_SHARES& single = gShares["main thread"];
   if (!threads.total.empty() && !single.total.empty()) {
-    std::printf("idle on the title at 60 fps with the rasteriser's threads: %s; with its work on the main thread: "
+    std::printf("idle on the title, 60 fps asked, with the rasteriser's threads: %s; with its work on the main thread: "
                 "%s; ratio %.2f (aim none: a figure to watch, lower is better)\n",
                 fDescribe(threads).c_str(), fDescribe(single).c_str(),
                 fMedian(threads.total) / fMedian(single.total));

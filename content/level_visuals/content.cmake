@@ -9,7 +9,7 @@ set(level_images "data/share/image/level")
 get_filename_component(face_dir ${NONOGRAM_FONT_FACE} DIRECTORY)
 set(bold_face ${face_dir}/DejaVuSans-Bold.ttf)
 set(characters ${CMAKE_SOURCE_DIR}/content/strings/strings.tsv ${CMAKE_SOURCE_DIR}/content/widgets/latin1.txt)
-nonogram_content_font(GROUP ${fonts} NAME clue SIZE 22 FACE ${bold_face} CHARS ${characters})
+nonogram_content_font(GROUP ${fonts} NAME clue SIZE 18 FACE ${bold_face} CHARS ${characters})
 nonogram_content_font(GROUP ${fonts} NAME level_small SIZE 16 FACE ${bold_face} CHARS ${characters})
 
 nonogram_content_copy(GROUP "data/share/main/GameProcess" SOURCE ${part}/ambient.xml)

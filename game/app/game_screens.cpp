@@ -1,6 +1,7 @@
 // gGame's screens: the groups of windows it opens and closes by name, the
 // preload of the main windows, the level start and the fade between screens.
 #include <iterator>
+#include <utility>
 
 #include "engine/objects/gameplay.h"
 #include "engine/windows/window_manager.h"
@@ -25,6 +26,20 @@ const size_t FIRST_STEP_HOLDER = 3;
 const char* const FADE = "Fade_Transition";
 
 ZAN::G_WINDOW_MANAGER& fWindows() { return *fGetWindowManager(); }
+
+// A fade asked for while the last one is still closing, and whether it is.
+struct ZS_WAITING_FADE {
+  void* data = nullptr;
+  ZAN::ZT_WINDOW_CALLBACK step = nullptr;
+};
+ZS_WAITING_FADE waitingFade;
+bool fadeClosing = false;
+
+void fOpenWaitingFade(void*) {
+  const ZS_WAITING_FADE waiting = std::exchange(waitingFade, {});
+  fadeClosing = false;
+  gGame::fStartFade(waiting.data, waiting.step);
+}
 
 void fOpenIfPresent(const char* name) {
   if (fWindows().fFindWindow(name)) fWindows().fOpenWindow(name, true);
@@ -128,11 +143,24 @@ bool gGame::fUnloadWindows() {
 }
 
 void gGame::fStartFade(void* data, ZAN::ZT_WINDOW_CALLBACK step) {
-  if (ZAN::G_WINDOW* fade = fWindows().fOpenWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, data, step);
+  ZAN::G_WINDOW* fade = fWindows().fFindOpenWindow(FADE);
+  if (fade != nullptr && fadeClosing) {
+    // The manager hands a closing window back unchanged, so opened now its
+    // step would never run: the fade opens again once it has closed.
+    waitingFade = {data, step};
+    fade->fSetCallback(ZAN::WCB_CLOSED, nullptr, &fOpenWaitingFade);
+    return;
+  }
+  fadeClosing = false;
+  if ((fade = fWindows().fOpenWindow(FADE, false))) fade->fSetCallback(ZAN::WCB_OPENED, data, step);
 }
 
 void gGame::fEndFade() {
-  if (ZAN::G_WINDOW* fade = fWindows().fCloseWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+  ZAN::G_WINDOW* fade = fWindows().fCloseWindow(FADE, false);
+  if (fade == nullptr) return;
+  fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+  fade->fSetCallback(ZAN::WCB_CLOSED, nullptr, nullptr);
+  fadeClosing = true;
 }
 
 }  // namespace game

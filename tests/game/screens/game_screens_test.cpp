@@ -190,6 +190,27 @@ TEST_F(GameScreensTest, TheFadeRunsItsStepOnceOpened) {
   EXPECT_EQ(steps, 1);
 }
 
+// A second change asked for while the fade of the first is still closing
+// waits for that close, then runs its own step once the fade is open again.
+TEST_F(GameScreensTest, AFadeAskedForWhileTheLastClosesRunsItsStep) {
+  fLoadWindows({fSimpleWindow("Fade_Transition")});
+  int steps = 0;
+  const auto fCount = [](void* data) {
+    ++*static_cast<int*>(data);
+    gGame::fEndFade();
+  };
+  gGame::fStartFade(&steps, fCount);
+  for (int frame = 0; frame < 8 && steps == 0; ++frame) fFrames(1);
+  ASSERT_EQ(steps, 1);
+  ASSERT_TRUE(fGetWindowManager()->fFindWindow("Fade_Transition")->fIsInTransition());
+  gGame::fStartFade(&steps, fCount);
+  for (int frame = 0; frame < 16 && steps == 1; ++frame) fFrames(1);
+  EXPECT_EQ(steps, 2);
+  fFrames(8);
+  EXPECT_EQ(steps, 2);
+  EXPECT_TRUE(fOpenOf({"Fade_Transition"}).empty());
+}
+
 struct StartCase {
   const char* name;
   bool scene;
