@@ -39,8 +39,9 @@ foreach(direction left:0 down:270 up:90)
     WIDTH 64 HEIGHT 64
     FRAMES "R=${turn},D=0" "R=${turn},D=-2" "R=${turn},D=-4" "R=${turn},D=-6")
 endforeach()
+# The mark on a cell to open, at the levels' one cell size (levels/layout.txt).
 nonogram_content_image(GROUP ${level_images} NAME tut_cell.png SVG ${part}/tut_cell.svg.in
-  WIDTH 60 HEIGHT 60
+  WIDTH 32 HEIGHT 32
   FRAMES "F=0.10,O=0.45" "F=0.16,O=0.6" "F=0.22,O=0.75" "F=0.28,O=0.9" "F=0.34,O=1")
 nonogram_content_image(GROUP ${level_images} NAME tut_panel.png SVG ${part}/tut_panel.svg WIDTH 744 HEIGHT 104)
 nonogram_content_copy(GROUP "data/share/main/windows" SOURCE ${part}/Confirm_Skip_Tutorial.xml)
