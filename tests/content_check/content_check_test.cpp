@@ -68,6 +68,9 @@ const BrokenTree kBrokenTrees[] = {
                    "<Row><Cell><Data ss:Type=\"String\">opt_music</Data></Cell>", "<Row><Cell><Data ss:Type=\"String\">opt_musik</Data></Cell>");
      },
      "data/de strings.xml: no text for \"opt_music\" (data/share/main/windows Options.xml)"},
+    {"a glyph", "data/share/font",
+     [](const fs::path& group) { replaceText(group / "small.xml", "<char id=\"252\" ", "<char id=\"65252\" "); },
+     "data/share/font small.xml: no glyphs for \"\u00fc\" (the string tables and typed names)"},
     {"an image", "data/share/image/gui", [](const fs::path& group) { fs::remove(group / "pack_tile.png"); },
      "data/share/image/gui pack_tile.png: missing image (data/share/main/windows packs.xml)"},
     {"a mapped sound", "data/share/main/other",
@@ -110,11 +113,10 @@ const BrokenTree kBrokenTrees[] = {
      "the data tree (data/share/main/other screen_loading.xml)"},
 };
 
-class ContentCheckTest : public ::testing::TestWithParam<BrokenTree> {
+// A copy of the built tree, in a start folder of its own.
+class ContentCheckCopy {
  protected:
-  void SetUp() override {
-    fs::copy(NONOGRAM_TEST_RESOURCES_DIR, start.fResources(), fs::copy_options::recursive);
-  }
+  ContentCheckCopy() { fs::copy(NONOGRAM_TEST_RESOURCES_DIR, start.fResources(), fs::copy_options::recursive); }
 
   // The group as the plain folder of its staged files.
   fs::path unpack(const std::string& group) const {
@@ -132,6 +134,22 @@ class ContentCheckTest : public ::testing::TestWithParam<BrokenTree> {
 
   ZAN::test::ZC_START_FOLDER start;
 };
+
+class ContentCheckTest : public ContentCheckCopy, public ::testing::TestWithParam<BrokenTree> {};
+class ContentCheckFolderTest : public ContentCheckCopy, public ::testing::Test {};
+
+// Every archive as a folder (a tree built as folders already is one): the
+// development form passes as the release form does.
+TEST_F(ContentCheckFolderTest, AnUntouchedCopyPassesWithEveryGroupAFolder) {
+  std::vector<std::string> archives;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(start.fResources())) {
+    if (entry.is_regular_file() && readFile(entry.path()).rfind("PK\x03", 0) == 0)
+      archives.push_back(fs::relative(entry.path(), start.fResources()).string());
+  }
+  for (const std::string& group : archives) unpack(group);
+  std::string output;
+  EXPECT_EQ(check(output), 0) << output;
+}
 
 TEST_P(ContentCheckTest, FailsNamingTheFileAndTheFault) {
   const BrokenTree& row = GetParam();

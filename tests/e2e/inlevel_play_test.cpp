@@ -34,7 +34,7 @@ const int kStoreX = 933, kStoreY = 388;
 const ZS_BOX kStore = {913, 368, 953, 408};
 const uint32_t kStoreColor = 0xD08A1E;
 const uint32_t kStoreHoverColor = 0xE9A53A;
-const int kPauseX = 20, kPauseY = 20;
+const int kPauseX = 36, kPauseY = 36;
 
 // The windows, centred: the cream of the finish window's and the menu's
 // panel; the finish window's stars (won gold, empty pale) and buttons;

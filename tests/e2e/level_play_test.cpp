@@ -288,7 +288,10 @@ TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(host->fWaitForOutput("bonus")) << host->fOutput();
   // The level's backdrop below the counter before any coin, once it is at
-  // rest (the level may still be fading in).
+  // rest: the last splash has gone and the level has come in. On a slow
+  // machine two shots can fall between the same two frames, so the splash
+  // must be gone first.
+  ASSERT_TRUE(host->fWaitForOutput("settled", 60000)) << host->fOutput();
   ZS_IMAGE before;
   std::vector<ZS_IMAGE> previous;
   ASSERT_TRUE(fShootUntil(

@@ -17,6 +17,7 @@
 //   tutorial <step> <active 1|0>   the tutorial's step, when it changes
 //   passed <1|0>             the saved profile's tutorial flag, read back
 //                            when the tutorial ends
+//   settled                  the loading screen and its fade have gone
 //
 // NONOGRAM_E2E_LEVEL is the level id in pack NONOGRAM_E2E_PACK (else 0),
 // NONOGRAM_E2E_HEARTS the hearts the profile keeps; a fresh profile is past
@@ -121,8 +122,18 @@ void fReportTutorial() {
   std::printf("passed %d\n", player && player->fHasPassedTutorial() ? 1 : 0);
 }
 
+// Once the loading screen has gone and the fade from it has cleared,
+// nothing but the level changes the screen.
+void fReportSettled() {
+  static bool settled = false;
+  if (settled || gLoaderScreen != nullptr || fGetWindowManager()->fIsOpen("Fade_Transition")) return;
+  settled = true;
+  std::printf("settled\n");
+}
+
 void fReport() {
   const GG_GAMEPLAY& level = *gLevelScreen;
+  fReportSettled();
   if (level.fGetGrid().fGetOpenedFilledCells().size() != gWatch.opened) {
     gWatch.opened = level.fGetGrid().fGetOpenedFilledCells().size();
     std::printf("opened %zu\n", gWatch.opened);
