@@ -48,12 +48,13 @@ inline constexpr ZS_LOGICAL_BOX kPlay = {452, 460, 572, 488};
 
 // The title's Play and change line, the name entry and its OK (grey while
 // the entry is empty: it rests and takes keys), the greeting right of
-// "Hello", drawn only with a name.
+// where "Hello!" ends (x 564), drawn only with a name: "Hello, Ann!" ends at
+// x 605.
 inline constexpr int kPlayX = 512, kPlayY = 474;
 inline constexpr int kChangeLineX = 512, kChangeLineY = 388;
 inline constexpr int kEntryOkX = 402, kEntryButtonY = 464;
 inline constexpr ZS_LOGICAL_BOX kEntryOkFace = {340, 466, 372, 476};
-inline constexpr ZS_LOGICAL_BOX kNamedGreeting = {600, 322, 720, 358};
+inline constexpr ZS_LOGICAL_BOX kNamedGreeting = {572, 322, 720, 358};
 inline constexpr uint32_t kGreetingColor = 0xFDFBF6;
 // The packs: the second pack's padlock, the first pack's tile; the levels'
 // tiles; the menu bar's buttons.
