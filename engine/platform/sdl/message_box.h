@@ -8,9 +8,9 @@ struct SDL_Window;
 namespace ZAN::sdl {
 
 // The longest line a box shows, in characters. The box is as wide as its
-// longest line and has no breaking of its own; at this length it stays well
-// inside the narrowest screen the game's window fits on, even in a large
-// desktop font.
+// longest line and breaks nothing itself; at this length, some 650 pixels
+// in a large desktop font, it stays inside the narrowest screen that the
+// game's window (1024 pixels wide) fits on.
 inline constexpr size_t kMessageBoxColumns = 64;
 
 // A modal box with the text and an OK button, owned by the window (or by
