@@ -67,7 +67,8 @@ std::vector<pid_t> fChildrenOf(pid_t thread) {
 class ZC_BOX_WATCH {
  public:
   ZC_BOX_WATCH() : shower(gettid()), before(fChildrenOf(shower)) {
-    if (pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
+    // Without a way to be told that the box has gone, nothing is watched.
+    if (pipe2(done, O_CLOEXEC) != 0) return;
     watcher = std::thread([this] { fWatch(); });
   }
   ~ZC_BOX_WATCH() {
@@ -91,7 +92,7 @@ class ZC_BOX_WATCH {
  private:
   bool fDoneWithin(int timeoutMs) {
     pollfd box = {done[0], POLLIN, 0};
-    return poll(&box, 1, timeoutMs) != 0;
+    return poll(&box, 1, timeoutMs) > 0;
   }
 
   void fWatch() {
