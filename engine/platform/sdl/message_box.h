@@ -21,9 +21,15 @@ inline constexpr size_t kMessageBoxColumns = 64;
 //
 // The text keeps its line breaks, and a longer line is broken as
 // fBreakLines breaks it. An end signal while the box is up ends it as if it
-// had been answered (1); after an end signal no box is shown any more: the
-// text goes to standard error and the answer is 1 at once.
+// had been answered (1); after an end signal no box is shown any more and
+// the answer is 1 at once. The text of a box that was not answered goes to
+// standard error.
 int fShowMessageBox(const char* caption, const char* text, SDL_Window* owner);
+
+// Readies the answer to an end signal while a box is up (a watcher that
+// waits for the signal). fShowMessageBox does it itself; video start-up
+// does it before any box, so that no box waits for it.
+void fPrepareMessageBoxes();
 
 // The UTF-8 text with each line longer than `columns` characters broken in
 // front of the last blank that lets the line fit (the blank is dropped). A
