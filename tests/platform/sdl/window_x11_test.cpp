@@ -2,6 +2,7 @@
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -58,8 +59,10 @@ class XWindowTest : public ::testing::Test {
     zcON_EXIT = fCreateCallback(&fRecordExit, nullptr, nullptr);
     window = std::make_unique<ZC_WINDOW>();
     ASSERT_EQ(window->fCreate(kTitle), RC_OK);
+    // Viewable is all a test needs: what the window is told as it shows
+    // (its focus) is read in the first frame of the test, as a game's first
+    // frame reads it with whatever the player did meanwhile.
     ASSERT_TRUE(test::fWaitForWindow(kTitle, shown));
-    fPumpFor(200);
   }
   void TearDown() override {
     window.reset();
@@ -225,6 +228,16 @@ TEST_F(XWindowTest, KeysTypingAndClicksReachTheSlots) {
   EXPECT_EQ(std::count(gUps.begin(), gUps.end(), 67), 1) << "a release under Alt still arrives";
   EXPECT_EQ(std::count(gUps.begin(), gUps.end(), 18), 0);
   for (intptr_t button : {1, 2, 4}) EXPECT_EQ(std::count(gUps.begin(), gUps.end(), button), 1);
+}
+
+TEST_F(XWindowTest, AClickTheMomentTheWindowIsViewableIsTaken) {
+  // Shown without a window manager, the window takes the focus itself: the
+  // news of it and the click are read in the same frame. A key pressed after
+  // the click marks the end of what was sent.
+  ASSERT_TRUE(test::fXdotool({"mousemove", "600", "400", "click", "1"}));
+  ASSERT_TRUE(test::fPressKeys(shown, {"x"}));
+  ASSERT_TRUE(fPumpUntil([] { return std::count(gUps.begin(), gUps.end(), 88) == 1; }));
+  EXPECT_EQ(std::count(gUps.begin(), gUps.end(), 1), 1) << "the click before the key";
 }
 
 TEST_F(XWindowTest, FocusChangesFireActivateAndDeactivateTwice) {
