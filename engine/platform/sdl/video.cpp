@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/posix/end_signal.h"
+
 namespace ZAN::sdl {
 
 namespace {
@@ -29,6 +31,10 @@ bool fInitVideo() {
   // long after the window took the focus (or the moment it appeared, as
   // shown windows take the focus without a window manager) never arrives.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // The engine answers the end signals itself, also while a message box
+  // is up (SDL's own answer waits for the event queue).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  fInstallEndSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (fIsHeadlessDriverUnasked(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
