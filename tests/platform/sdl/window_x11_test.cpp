@@ -93,6 +93,11 @@ class XWindowTest : public ::testing::Test {
   void fPumpFor(int ms) {
     fPumpUntil([] { return false; }, ms);
   }
+  // Once the window knows it has the focus it took as it was shown, nothing
+  // more of it is on its way.
+  bool fPumpUntilFocused() {
+    return fPumpUntil([&] { return SDL_GetKeyboardFocus() == window->fGetHandle(); });
+  }
   test::ZS_X_WINDOW fGeometryOnceSettled(int width, int height) {
     test::ZS_X_WINDOW now;
     fPumpUntil([&] {
@@ -244,9 +249,8 @@ TEST_F(XWindowTest, AClickTheMomentTheWindowIsViewableIsTaken) {
 }
 
 TEST_F(XWindowTest, FocusChangesFireActivateAndDeactivateTwice) {
-  // Once the window knows it has the focus, nothing more of it is on its way.
   ASSERT_TRUE(test::fFocusWindow(shown.id));
-  ASSERT_TRUE(fPumpUntil([&] { return SDL_GetKeyboardFocus() == window->fGetHandle(); }));
+  ASSERT_TRUE(fPumpUntilFocused());
   gFired.clear();
   ASSERT_TRUE(test::fXdotool({"windowfocus", test::fRootWindow()}));
   EXPECT_TRUE(fPumpUntil([&] { return fCount("deactivate") == 2; }));
@@ -282,6 +286,7 @@ TEST_F(XWindowTest, MessageBoxesBlockUntilDismissed) {
 // the box's) ends the box as if it was answered, is one close request, and
 // no box shows after it.
 TEST_F(XWindowTest, AnEndSignalEndsTheBoxThatIsUpAndShowsNoMore) {
+  ASSERT_TRUE(fPumpUntilFocused());
   gFired.clear();
   std::thread logOut([] {
     test::ZS_X_WINDOW box;
