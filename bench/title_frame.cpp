@@ -8,7 +8,8 @@
 // and its swap; the wall time is a counter beside it. Before the runs the
 // two sides' frames are compared pixel for pixel, so that the reference is
 // known to draw what the game draws; the game's is kept as
-// "bench_title_frame.png" under the build's screenshots.
+// "bench_title_frame.png" under the build's screenshots, and after the runs
+// the packs menu and the first level are kept beside it.
 #define GL_GLEXT_PROTOTYPES 1
 #include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/support/engine_window.h"
@@ -31,7 +33,12 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "engine/windows/window_manager.h"
+#include "game/app/game.h"
+#include "game/app/game_services.h"
 #include "game/app/game_main.h"
+#include "game/app/level_progress.h"
+#include "game/app/pack_progress.h"
 #include "support/image.h"
 #include "tests/game/app/game_start_fixture.h"
 
@@ -147,7 +154,7 @@ void fCoveredPixels(const bench::ZS_CAPTURED_FRAME& frame, const ZS_POINT& scree
 }
 
 // The frame measured, for a person to look at.
-void fSaveFrame(const std::vector<uint32_t>& argb, const ZS_POINT& size) {
+void fSaveFrame(const std::vector<uint32_t>& argb, const ZS_POINT& size, const std::string& name) {
   ZAN::test::ZS_IMAGE image;
   image.width = size.x;
   image.height = size.y;
@@ -155,7 +162,30 @@ void fSaveFrame(const std::vector<uint32_t>& argb, const ZS_POINT& size) {
     image.rgb.insert(image.rgb.end(), {static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
                                        static_cast<uint8_t>(pixel)});
   }
-  ZAN::test::fWriteImage(ZAN::test::fScreenshotPath("bench_title_frame.png"), image);
+  ZAN::test::fWriteImage(ZAN::test::fScreenshotPath(name), image);
+}
+
+// The packs menu and the first level after the runs, settled as the title
+// was, kept beside the title's frame: screens to compare between builds.
+void fSaveOtherScreens() {
+  gGame& theGame = *fGetGGame();
+  theGame.fSelectPlayer(theGame.fCreatePlayer(L"bench"));
+  const ZS_POINT size = zcAPP_RENDERER->fGetScreenSize();
+  std::vector<uint32_t> pixels;
+  auto settleAndSave = [&](const char* name) {
+    for (int i = 0; i < kSettleFrames; ++i) fOurFrame();
+    fOurFrame(true, &pixels);
+    fSaveFrame(pixels, size, name);
+  };
+  theGame.fCloseTitle();
+  theGame.fOpenPacks();
+  settleAndSave("bench_packs_frame.png");
+  const GG_PACK_PROGRESS* pack = theGame.fGetDefaultPlayer().fFindPack(0);
+  theGame.fCloseMenuFrame();
+  for (const char* window : {"Pack_Title", "Packs"}) fGetWindowManager()->fCloseWindow(window, true);
+  if (pack != nullptr && pack->fGetLevelCount() > 0 && theGame.fStartLevel(pack->fGetLevelAt(0)->fGetId(), 0)) {
+    settleAndSave("bench_level_frame.png");
+  }
 }
 
 // Pixels of the two frames that differ.
@@ -190,7 +220,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the minimal program could not be built\n");
     return 1;
   }
-  game::fSaveFrame(ours, ZAN::zcAPP_RENDERER->fGetScreenSize());
+  game::fSaveFrame(ours, ZAN::zcAPP_RENDERER->fGetScreenSize(), "bench_title_frame.png");
   const int differ = game::fDifferingPixels(ours);
   double covered = 0, blended = 0;
   game::fCoveredPixels(game::gFrame, ZAN::zcAPP_RENDERER->fGetScreenSize(), covered, blended);
@@ -203,6 +233,7 @@ int main(int argc, char** argv) {
         "program drawing the same quads",
         "BM_TitleFrame", "BM_TitleFrameMinimalGl", game::kAim}});
   game::gMinimal.fDestroy();
+  game::fSaveOtherScreens();
   title->fEnd();
   title.reset();
   return 0;

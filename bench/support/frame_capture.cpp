@@ -73,9 +73,8 @@ void ZC_CAPTURING_GL_DEVICE::fRecord(ZE_PRIMITIVE type, bool indexed, int first,
   }
   const GLint program = fInteger(GL_CURRENT_PROGRAM);
   glGetUniformfv(program, glGetUniformLocation(program, "uMatrix"), draw.matrix);
-  GLint textured = 0;
-  glGetUniformiv(program, glGetUniformLocation(program, "uTextured"), &textured);
-  draw.texture = textured ? static_cast<uint32_t>(fInteger(GL_TEXTURE_BINDING_2D)) : 0;
+  // An untextured draw has no texture bound.
+  draw.texture = static_cast<uint32_t>(fInteger(GL_TEXTURE_BINDING_2D));
   draw.blend = glIsEnabled(GL_BLEND);
   draw.destFactor = fInteger(GL_BLEND_DST_RGB);
   const GLuint sampler = static_cast<GLuint>(fInteger(GL_SAMPLER_BINDING));
