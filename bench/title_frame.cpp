@@ -89,6 +89,8 @@ void fFinish() {
 // One frame of the game as the frame loop runs it, to its last pixel.
 void fOurFrame(bool read = false, std::vector<uint32_t>* pixels = nullptr) {
   zcFRAME_DELTA.store(1.0f / 60.0f);
+  // Drawn though it repeats the last frame: its pixels are what is measured.
+  zcAPP_RENDERER->fRedrawNextFrame();
   zcAPP_RENDERER->fBeginFrame();
   fFire(zcON_DRAW);
   zcAPP_RENDERER->fFlush();
