@@ -235,6 +235,7 @@ class ZC_RENDERER {
   float nearPlane = 0.1f;
   float farPlane = 0.0f;
   ZS_MATRIX4 world;
+  bool flatWorld = true;  // fZeroZTermIsExact(world), kept with every change of the world matrix
   ZS_MATRIX4 projection;
   ZS_MATRIX4 letterbox;
   ZS_MATRIX4* currentCamera = nullptr;
@@ -260,8 +261,8 @@ inline void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* tex
                            (*state == cachedState) & (texture == currentTexture) & (vertexCount + 4 <= vertexLimit) &
                            (indexCount + 6 <= indexLimit) & ((vertexCount == 0) | (indexCount > 0)))) {
     ++drawRequests;
-    fCopyTransformed<4>(vertices, queuedVertices.data() + vertexCount, 4, world.fGetElements());
-    fCopyOffset(indices, queuedIndices.data() + indexCount, 6, static_cast<uint16_t>(vertexCount));
+    fCopyQuadTransformed(vertices, queuedVertices.data() + vertexCount, world.fGetElements(), flatWorld);
+    fCopyQuadIndices(indices, queuedIndices.data() + indexCount, static_cast<uint16_t>(vertexCount));
     vertexCount += 4;
     indexCount += 6;
     return;
