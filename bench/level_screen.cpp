@@ -139,7 +139,7 @@ uint32_t gDrawRequests = 0;
 uint32_t gDrawCalls = 0;
 
 // The engine's frame as the loop runs it: begin, the draw slot (the game's
-// update and drawing), end.
+// update and drawing), end; every frame drawn.
 void BM_LevelScreenFrame(benchmark::State& run) {
   gBench->fHalfOpenWithADrag();
   if (gBench->level->fGetSelection().size() != static_cast<size_t>(gBench->columns)) {
@@ -147,6 +147,9 @@ void BM_LevelScreenFrame(benchmark::State& run) {
     return;
   }
   for (auto _ : run) {
+    // Drawn as a changing screen is: a repeat of the frame on screen would
+    // not reach the device.
+    zcAPP_RENDERER->fRedrawNextFrame();
     zcAPP_RENDERER->fBeginFrame();
     fFire(zcON_DRAW);
     gDrawRequests = zcAPP_RENDERER->fGetDrawRequests();

@@ -1,8 +1,12 @@
 // The CPU cost of queueing a quad through the renderer's batch, next to a
 // plain copy of the quad's 144 bytes, and a whole frame of 2,000 textured
-// sprites in 20 textures on OpenGL (SDL's off-screen driver).
+// sprites in 20 textures on OpenGL (SDL's off-screen driver), every frame
+// drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -22,13 +26,22 @@ using test::fQuad;
 using test::fSpriteState;
 using test::QUAD_INDICES;
 
-void BM_QueueQuad(benchmark::State& run) {
+// Pairs of bursts: a batch's worth of quads queued through the batch, then
+// as many copies of the quad's 144 bytes into a buffer of the batch's size,
+// each burst timed on its own (every other pair the other way round). Two
+// neighbouring bursts see the same machine, so the ratio of each pair holds
+// still while a loaded machine's speed swings; the pairs' ratios give the
+// median and its spread.
+constexpr int BURST = 20000;  // quads; the batch flushes every 2,048 to a device that keeps nothing
+std::vector<double> gPairRatios, gQuadSeconds, gCopySeconds;
+
+void BM_QuadAgainstCopyInPairs(benchmark::State& run) {
   auto owned = std::make_unique<ZC_RECORDING_DEVICE>();
   owned->recordData = false;
   ZC_RENDERER renderer(std::move(owned));
   int window = 0;
+  // Outside a frame: the batch's own work, not a frame's comparison.
   renderer.fInit(&window, 0.1f, 0);
-  renderer.fBeginFrame();
   ZS_TEXTURE* texture = renderer.fCreateTexture(16, 16);
   ZS_RENDER_STATE state = fSpriteState();
   const auto quad = fQuad(10, 20, 32, 32);
@@ -37,27 +50,50 @@ void BM_QueueQuad(benchmark::State& run) {
   transform.fSetPosition(100, 50, 0);
   transform.fSetRotationZ(0.3f);
   renderer.fSetWorldTransform(&transform);
-  for (auto _ : run) {
-    renderer.fDrawBatched(quad.data(), texture, &state, 4, QUAD_INDICES, 6);
-    benchmark::ClobberMemory();
-  }
-  run.SetItemsProcessed(run.iterations());
-}
-BENCHMARK(BM_QueueQuad);
-
-// The same 144 bytes per quad into a buffer of the batch's size.
-void BM_CopyQuad(benchmark::State& run) {
   std::vector<ZS_VERTEX> buffer(8192);
-  const auto quad = fQuad(10, 20, 32, 32);
-  size_t at = 0;
+  using ZT_CLOCK = std::chrono::steady_clock;
+  const auto queue = [&] {
+    const auto from = ZT_CLOCK::now();
+    for (int i = 0; i < BURST; ++i) {
+      renderer.fDrawBatched(quad.data(), texture, &state, 4, QUAD_INDICES, 6);
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(ZT_CLOCK::now() - from).count();
+  };
+  const auto copy = [&] {
+    const auto from = ZT_CLOCK::now();
+    size_t at = 0;
+    for (int i = 0; i < BURST; ++i) {
+      std::memcpy(&buffer[at], quad.data(), sizeof quad);
+      at = (at + 4) & 8191;
+      benchmark::ClobberMemory();
+    }
+    return std::chrono::duration<double>(ZT_CLOCK::now() - from).count();
+  };
+  bool quadFirst = true;
   for (auto _ : run) {
-    std::memcpy(&buffer[at], quad.data(), sizeof quad);
-    at = (at + 4) & 8191;
-    benchmark::ClobberMemory();
+    double queued = 0, copied = 0;
+    if (quadFirst) {
+      queued = queue();
+      copied = copy();
+    } else {
+      copied = copy();
+      queued = queue();
+    }
+    quadFirst = !quadFirst;
+    gPairRatios.push_back(queued / copied);
+    gQuadSeconds.push_back(queued / BURST);
+    gCopySeconds.push_back(copied / BURST);
   }
-  run.SetItemsProcessed(run.iterations());
+  run.SetItemsProcessed(run.iterations() * BURST);
 }
-BENCHMARK(BM_CopyQuad);
+BENCHMARK(BM_QuadAgainstCopyInPairs)->Iterations(400);
+
+double fQuantile(std::vector<double> values, double at) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(at * static_cast<double>(values.size() - 1) + 0.5)];
+}
 
 void BM_FrameOf2000Sprites(benchmark::State& run) {
   ZC_WINDOW window;
@@ -100,7 +136,15 @@ BENCHMARK(BM_FrameOf2000Sprites)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  ZAN::bench::fRunAndPrintRatios(argc, argv, {{"a quad queued through the batch / memcpy of its 144 bytes",
-                                               "BM_QueueQuad", "BM_CopyQuad", 4.0}});
+  ZAN::bench::fRunAndPrintRatios(argc, argv, {}, [](const ZAN::bench::ZC_RATIO_REPORTER&) {
+    using namespace ZAN;
+    if (gPairRatios.empty()) return;
+    std::printf("a quad queued through the batch / memcpy of its 144 bytes, in paired bursts of %d: %.2f ns / %.2f ns "
+                "= %.2f, middle half of the pairs %.2f to %.2f, tenth to ninetieth %.2f to %.2f over %zu pairs "
+                "(aim 4.00)\n",
+                BURST, fQuantile(gQuadSeconds, 0.5) * 1e9, fQuantile(gCopySeconds, 0.5) * 1e9,
+                fQuantile(gPairRatios, 0.5), fQuantile(gPairRatios, 0.25), fQuantile(gPairRatios, 0.75),
+                fQuantile(gPairRatios, 0.1), fQuantile(gPairRatios, 0.9), gPairRatios.size());
+  });
   return 0;
 }

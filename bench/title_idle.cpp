@@ -1,11 +1,11 @@
-// The game's CPU while it idles on the title, asking for 60 frames a
+// The game's CPU while it idles on a still screen, asking for 60 frames a
 // second: the whole process's CPU time over a few seconds of wall time, as
 // a share of one core, split into the main thread, the software
-// rasteriser's own threads and the rest; once with the rasteriser's threads
-// (as it starts by default) and once with its work on the main thread
-// (LP_NUM_THREADS=0), where a core that cannot draw 60 frames a second
-// shows as a share near 100 %.
-// One start of the game per iteration on a private X server; the median of
+// rasteriser's own threads and the rest. Three still screens: the title,
+// a menu (the packs, reached with the title's Play) and a level with
+// nothing moving; beside them, on the same X server, the peer puzzle
+// program "pattern" idling on its window.
+// One start of a program per iteration on a private X server; the median of
 // the starts counts.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,16 +15,20 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench/support/ratio_reporter.h"
+#include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
 #include "support/wait.h"
+#include "support/window_driver.h"
 #include "support/x_server.h"
 
 namespace {
@@ -33,10 +37,20 @@ namespace fs = std::filesystem;
 using namespace ZAN;
 
 const char* const kGame = NONOGRAM_BINARY_DIR "/game/nonogram";
-// After the caption turns, the fade away from the loading screen and the
-// title's own fade in end well within this.
+const char* const kPeer = "/usr/games/sgt-pattern";
+const char* const kSaveFolder = "/user/Gridwork Games/Nonogram/";
+// After a screen is reached, the fades and slides that bring it in end well
+// within this.
 const auto kSettle = std::chrono::milliseconds(1500);
 const auto kWindow = std::chrono::seconds(4);
+constexpr double kAimShare = 0.15;
+
+// The packs menu at rest, as drawn: its bar, pack 1's padlock.
+constexpr test::ZS_LOGICAL_BOX kBar = {0, 700, 1024, 768};
+constexpr uint32_t kBarColor = 0x173F47;
+constexpr test::ZS_LOGICAL_BOX kPackOneLock = {480, 340, 544, 420};
+constexpr uint32_t kPadlockColor = 0xE9B949;
+constexpr int kPlayX = 512, kPlayY = 474;
 
 std::string gFolder;
 
@@ -97,32 +111,49 @@ ZS_THREAD_TIMES fThreadTimes(int pid) {
   return times;
 }
 
-void fRun(benchmark::State& state, const char* figure, const std::vector<std::string>& environment) {
+// A started program brought to its still screen; an empty text when it got
+// there, else what went wrong.
+using ZT_REACH = std::function<std::string(test::ZC_PROGRAM& program)>;
+
+struct ZS_SCENE {
+  std::vector<std::string> command;
+  const char* caption;
+  ZT_REACH reach;  // more steps after the window is shown, or none
+  bool seeded = false;  // a profile past the tutorial, as a returning player has
+};
+
+void fSeed() {
+  fs::create_directories(gFolder + kSaveFolder);
+  test::ZC_PROGRAM seed({E2E_SEED_PLAYERS, gFolder + kSaveFolder, E2E_TEMPLATE_PLAYER, "249", "5", "3210"}, gFolder,
+                        {}, gFolder + "/seed.log");
+  seed.fWaitForExit(test::kProgramBoundMs);
+}
+
+void fRun(benchmark::State& state, const char* figure, const ZS_SCENE& scene) {
   for (auto _ : state) {
     fs::remove_all(gFolder + "/user");
     fs::create_directories(gFolder + "/user");
-    std::vector<std::string> variables = {"XDG_DATA_HOME=" + gFolder + "/user",
-                                          "ALSOFT_CONF=" + gFolder + "/silent.conf"};
-    variables.insert(variables.end(), environment.begin(), environment.end());
-    test::ZC_PROGRAM game({kGame}, gFolder, variables, gFolder + "/program.log");
-    const bool shown = test::fWaitUntil(
-        [&] {
-          std::string ids;
-          test::fRunProgram({"xdotool", "search", "--onlyvisible", "--name", "^Nonogram$"}, &ids);
-          return !ids.empty();
-        },
-        test::kWindowBoundMs, 20);
-    if (!shown) {
-      state.SkipWithError(("no title: " + game.fOutput()).c_str());
+    if (scene.seeded) fSeed();
+    const std::vector<std::string> variables = {"XDG_DATA_HOME=" + gFolder + "/user",
+                                                "ALSOFT_CONF=" + gFolder + "/silent.conf"};
+    test::ZC_PROGRAM program(scene.command, gFolder, variables, gFolder + "/program.log");
+    test::ZS_X_WINDOW window;
+    if (!test::fWaitForCaption(program.fPid(), scene.caption, window)) {
+      state.SkipWithError(("no window: " + program.fOutput()).c_str());
+      break;
+    }
+    const std::string failure = scene.reach ? scene.reach(program) : std::string();
+    if (!failure.empty()) {
+      state.SkipWithError((failure + ": " + program.fOutput()).c_str());
       break;
     }
     std::this_thread::sleep_for(kSettle);
-    const ZS_THREAD_TIMES before = fThreadTimes(game.fPid());
+    const ZS_THREAD_TIMES before = fThreadTimes(program.fPid());
     const auto from = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(kWindow);
-    const ZS_THREAD_TIMES after = fThreadTimes(game.fPid());
+    const ZS_THREAD_TIMES after = fThreadTimes(program.fPid());
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-    game.fEnd();
+    program.fEnd();
     ZS_SHARES& shares = gShares[figure];
     shares.main.push_back((after.main - before.main) / wall);
     shares.rasteriser.push_back((after.rasteriser - before.rasteriser) / wall);
@@ -133,16 +164,36 @@ void fRun(benchmark::State& state, const char* figure, const std::vector<std::st
   }
 }
 
-void BM_TitleIdleRasteriserThreads(benchmark::State& state) { fRun(state, "threads", {}); }
-void BM_TitleIdleRasteriserOnMainThread(benchmark::State& state) {
-  fRun(state, "main thread", {"LP_NUM_THREADS=0"});
+std::string fToThePacks(test::ZC_PROGRAM& program) {
+  test::ZS_X_WINDOW window;
+  if (!test::fWaitForCaption(program.fPid(), "Nonogram", window)) return "no window";
+  test::ZS_IMAGE shot;
+  const bool there = test::fClickUntil(
+      window, kPlayX, kPlayY, test::fScreenshotPath("bench_idle_packs.png"),
+      [&](const test::ZS_IMAGE& image) {
+        return test::fCountIn(image, window, kBar, kBarColor) > 5000 &&
+               test::fCountIn(image, window, kPackOneLock, kPadlockColor) > 300;
+      },
+      shot);
+  return there ? "" : "the packs menu never showed";
 }
-BENCHMARK(BM_TitleIdleRasteriserThreads)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
-BENCHMARK(BM_TitleIdleRasteriserOnMainThread)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+
+std::string fToTheLevel(test::ZC_PROGRAM& program) {
+  return program.fWaitForOutput("settled", test::kWindowBoundMs) ? "" : "the level never settled";
+}
+
+void BM_IdleTitle(benchmark::State& state) { fRun(state, "title", {{kGame}, "Nonogram", {}}); }
+void BM_IdleMenu(benchmark::State& state) { fRun(state, "menu", {{kGame}, "Nonogram", &fToThePacks, true}); }
+void BM_IdleLevel(benchmark::State& state) { fRun(state, "level", {{E2E_LEVEL_HOST}, "Nonogram", &fToTheLevel}); }
+void BM_IdlePeer(benchmark::State& state) { fRun(state, "peer", {{kPeer}, "Pattern", {}}); }
+BENCHMARK(BM_IdleTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleMenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleLevel)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdlePeer)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
 
 std::string fDescribe(ZS_SHARES& shares) {
   char text[160];
-  std::snprintf(text, sizeof text, "%.0f %% of a core (main thread %.0f %%, rasteriser threads %.0f %%, others %.0f %%)",
+  std::snprintf(text, sizeof text, "%.1f %% of a core (main thread %.1f %%, rasteriser threads %.1f %%, others %.1f %%)",
                 fMedian(shares.total) * 100, fMedian(shares.main) * 100, fMedian(shares.rasteriser) * 100,
                 fMedian(shares.rest) * 100);
   return text;
@@ -159,13 +210,16 @@ int main(int argc, char** argv) {
   start.fWrite("silent.conf", "[general]\ndrivers = null\n");
   bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  ZS_SHARES& threads = gShares["threads"];
-  ZS_SHARES& single = gShares["main thread"];
-  if (!threads.total.empty() && !single.total.empty()) {
-    std::printf("idle on the title, 60 fps asked, with the rasteriser's threads: %s; with its work on the main thread: "
-                "%s; ratio %.2f (aim none: a figure to watch, lower is better)\n",
-                fDescribe(threads).c_str(), fDescribe(single).c_str(),
-                fMedian(threads.total) / fMedian(single.total));
+  std::fflush(stdout);
+  ZS_SHARES& peer = gShares["peer"];
+  for (const char* screen : {"title", "menu", "level"}) {
+    ZS_SHARES& ours = gShares[screen];
+    if (ours.total.empty() || peer.total.empty()) continue;
+    const double peerShare = fMedian(peer.total);
+    char ratio[32] = "n/a, the peer at 0";
+    if (peerShare > 0) std::snprintf(ratio, sizeof ratio, "%.1f", fMedian(ours.total) / peerShare);
+    std::printf("idle on the %s, 60 fps asked: %s; the peer %.1f %%; ratio %s (aim %.0f %% of a core)\n", screen,
+                fDescribe(ours).c_str(), peerShare * 100, ratio, kAimShare * 100);
   }
   benchmark::Shutdown();
   return 0;

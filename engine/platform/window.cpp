@@ -3,6 +3,7 @@
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
+#include "engine/platform/posix/end_signal.h"
 #include "engine/platform/sdl/events.h"
 #include "engine/platform/sdl/message_box.h"
 #include "engine/platform/sdl/native_window.h"
@@ -191,6 +192,7 @@ int fPumpMessages(ZC_INPUT* input, ZC_WINDOW* window) {
         break;
     }
   }
+  if (fTakeEndSignal()) fFire(zcON_EXIT);
   return 0;
 }
 

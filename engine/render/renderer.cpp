@@ -23,7 +23,8 @@ const float HALF_FOV_TANGENT = static_cast<float>(std::tan(std::numbers::pi / 8)
 
 ZC_RENDERER::ZC_RENDERER() : ZC_RENDERER(std::make_unique<ZC_GL_DEVICE>()) {}
 
-ZC_RENDERER::ZC_RENDERER(std::unique_ptr<ZC_RENDER_DEVICE> newDevice) : device(std::move(newDevice)) {
+ZC_RENDERER::ZC_RENDERER(std::unique_ptr<ZC_RENDER_DEVICE> newDevice)
+    : device(std::make_unique<ZC_FRAME_SKIPPER>(std::move(newDevice))) {
   ZS_RENDERER_SETTINGS settings;
   vertexLimit = settings.vertexLimit;
   indexLimit = settings.vertexLimit * 3 - 6;  // 16-bit indices in vertex limit x 6 - 12 bytes
@@ -192,7 +193,10 @@ int ZC_RENDERER::fBeginFrame() {
   }
   fDeletePendingTextures();
   if (!device->fBeginScene()) return RC_NOTHING;
+  device->fOpenFrame();
   if (fClear() != 0) {
+    device->fCloseFrame();
+    device->fInvalidate();
     device->fEndScene();
     return RC_FAIL;
   }
@@ -204,8 +208,9 @@ int ZC_RENDERER::fBeginFrame() {
 int ZC_RENDERER::fEndFrame() {
   if (frameState != FRAME_INSIDE) return RC_FAIL;
   fFlush();
+  const bool drawn = device->fCloseFrame();
   device->fEndScene();
-  device->fPresent();  // a lost device shows at the next begin
+  if (drawn) device->fPresent();  // a lost device shows at the next begin
   frameState = FRAME_IDLE;
   return 0;
 }

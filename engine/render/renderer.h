@@ -13,6 +13,7 @@
 #include "engine/math/matrix.h"
 #include "engine/math/vector.h"
 #include "engine/render/camera.h"
+#include "engine/render/frame_skipper.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/render_state.h"
 #include "engine/render/render_target.h"
@@ -59,8 +60,13 @@ class ZC_RENDERER {
   // (not idle, no device, device lost, clear failed); RC_SKIPPED the device
   // was just reset.
   int fBeginFrame();
-  // 0; -1 when no frame is open.
+  // 0; -1 when no frame is open. A frame that repeats the last one call
+  // for call is neither drawn nor presented: the window keeps showing it.
   int fEndFrame();
+  // The next frame is drawn and presented even if it repeats the last one.
+  void fRedrawNextFrame() { device->fInvalidate(); }
+  // Frames so far that repeated the last one and were not drawn.
+  uint32_t fGetSkippedFrames() const { return device->fGetSkippedFrames(); }
   void fSetClearColor(uint32_t argb) { clearColor = ZS_COLOR(argb); }
   // The device result, 0 on success.
   int fClear();
@@ -68,7 +74,9 @@ class ZC_RENDERER {
   int fClearStencil();
   int fClearBuffers(uint8_t flags, bool stencil, bool depth);
   void fApplyProjection();
-  ZC_RENDER_DEVICE* fGetDevice() { return deviceReady ? device.get() : nullptr; }
+  // The device itself, for a caller that reads or drives it directly: the
+  // open frame is drawn from here on, and so is the next one.
+  ZC_RENDER_DEVICE* fGetDevice() { return deviceReady ? device->fGoLive() : nullptr; }
   int fReleaseAll();
 
   int fGetFrameState() const { return frameState; }
@@ -176,7 +184,7 @@ class ZC_RENDERER {
   void fQueuePoint(const ZS_POINT_VERTEX& point);
   void fEndPoints();
 
-  std::unique_ptr<ZC_RENDER_DEVICE> device;
+  std::unique_ptr<ZC_FRAME_SKIPPER> device;  // in front of the device given
   bool deviceOpen = false;   // a window to draw in was given
   bool deviceCreated = false;
   bool deviceReady = false;  // the device exists and has its buffers

@@ -27,18 +27,21 @@ class ZC_AD_DELEGATE {
 };
 
 // The table of ad placements. The desktop shows no ads: showing does
-// nothing, and nothing here ever calls the delegate.
+// nothing, and nothing here ever calls the delegate. A platform with ads
+// shows and hides them in its own fShow and fHide.
 class ZC_AD_MANAGER {
  public:
+  virtual ~ZC_AD_MANAGER() = default;
+
   // Once only: every child with a known provider and location becomes a
   // placement. False when loaded already or without an element.
   bool fLoad(pugi::xml_node element);
   // The first placement of exactly that name, or null.
   const ZS_AD_PLACEMENT* fFind(const std::string& name) const;
   bool fHasPlacement(const std::string& name) const { return loaded && fFind(name); }
-  bool fShow(const std::string& name);
+  virtual bool fShow(const std::string& name);
   // The loaded flag; hides nothing.
-  bool fHide(const std::string& name);
+  virtual bool fHide(const std::string& name);
   void fSetDelegate(ZC_AD_DELEGATE* newDelegate) { delegate = newDelegate; }
 
  private:

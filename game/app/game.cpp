@@ -117,6 +117,13 @@ GG_PLAYER* gGame::fCreatePlayer(const std::wstring& name) {
 }
 
 void gGame::fSelectPlayer(GG_PLAYER* player) {
+  // The choice holds first, nobody included: what follows sets up the
+  // chosen one, never what is left of the one before.
+  if (player) {
+    fGetPlayerList()->fSelectPlayer(player);
+  } else {
+    fGetPlayerList()->fSelectNone();
+  }
   if (!fIsMobilePlatform()) {
     const bool ownCursor = !player || player->fGetGameCursor();
     if (ZAN::zcAPP_WINDOW) ZAN::zcAPP_WINDOW->fShowCursor(!ownCursor);
@@ -127,7 +134,6 @@ void gGame::fSelectPlayer(GG_PLAYER* player) {
   fGetSoundBank()->fSetGroupVolume("music", source.fGetMusicVolume());
   fGetSoundBank()->fSetGroupVolume("sounds", source.fGetSoundVolume());
   fRecheckTrophies(player);
-  if (player) fGetPlayerList()->fSelectPlayer(player);
   fGetWindowManager()->fRefreshAll();
 }
 
@@ -176,6 +182,12 @@ void gGame::fReleaseLevelGraphics() {
 void gGame::fStartMusic() { fGetSoundBank()->fStartSequence("music", MUSIC_GAP_SECONDS); }
 
 void gGame::fPlaySound(const std::string& name) { fGetSoundBank()->fPlay("sounds", name); }
+
+void gGame::fPlaySoundDelayed(const std::string& name, float seconds) {
+  fGetSoundBank()->fPlayDelayed("sounds", name, seconds);
+}
+
+void gGame::fPlayMusicTrack(const std::string& name) { fGetSoundBank()->fPlay("music", name); }
 
 int gGame::fUpdate() {
   if (scene) {

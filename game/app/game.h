@@ -7,6 +7,8 @@
 
 #include "engine/objects/cursor.h"
 #include "engine/windows/window.h"
+#include "game/app/ad_delegate.h"
+#include "game/app/ad_manager.h"
 #include "game/app/game_player.h"
 #include "game/app/pack_list.h"
 #include "game/app/trophy_awards.h"
@@ -43,8 +45,9 @@ class gGame {
   // A copy of the template player with that name, added to the player
   // list; null (nothing added) when the name is taken.
   GG_PLAYER* fCreatePlayer(const std::wstring& name);
-  // Makes the profile current (null: none): the cursor, the video mode and
-  // the sound volumes (the template's without a profile) follow it.
+  // Makes the profile current (null: none is), then the cursor, the video
+  // mode, the sound volumes (the template's without a profile) and the
+  // trophies (none without one) follow it.
   void fSelectPlayer(GG_PLAYER* player);
   GG_PLAYER& fGetDefaultPlayer() { return templatePlayer; }
   // The first pack of that id, ids compared as 16-bit values.
@@ -128,6 +131,10 @@ class gGame {
 
   static void fStartMusic();
   static void fPlaySound(const std::string& name);
+  // The named sound of "sounds" after that many seconds.
+  static void fPlaySoundDelayed(const std::string& name, float seconds);
+  // One named sound of "music", outside the sequence.
+  static void fPlayMusicTrack(const std::string& name);
 
   // The game state's frame and input; the input reaches the level screen
   // and the windows alike.
@@ -155,6 +162,9 @@ class gGame {
   void* frameStepData = nullptr;
   ZAN::ZT_WINDOW_CALLBACK frameStepFunction = nullptr;
   std::unique_ptr<GG_TROPHY_AWARDS> trophyAwards;
+  // Never loaded on the desktop, and its delegate never attached to it.
+  ZAN::ZC_AD_MANAGER ads;
+  cAdDelegate adDelegate{ads};
   bool savingAllowed = false;
   static void fRunFrameStep(void* game);
 };

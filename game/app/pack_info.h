@@ -19,12 +19,17 @@ namespace game {
 class GG_PACK_INFO {
  public:
   GG_PACK_INFO() = default;
-  GG_PACK_INFO(const GG_PACK_INFO&) = delete;
+  // Only the id, key, path and name: the copy has no background, and asks
+  // no stars and no price.
+  GG_PACK_INFO(const GG_PACK_INFO& other);
   GG_PACK_INFO& operator=(const GG_PACK_INFO&) = delete;
 
   // Reads one pack element; false when it lacks id, key, stars2pass, price
   // or path. The display name is the table's text of the key.
   bool fLoad(pugi::xml_node element, const ZAN::ZC_STRING_TABLE& strings);
+  // Writes the id (as the 16 bits it is looked up by), key and path into
+  // the element.
+  void fSave(pugi::xml_node element) const;
 
   int32_t fGetId() const { return id; }
   const std::string& fGetKey() const { return key; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ namespace ZAN {
 // its stated version that does not end cleanly after its last record is
 // read under the other version when that does; a file that is not whole
 // either way is copied aside before any save can replace it, and the
-// player is told.
+// player is told. When no copy can be made the damaged file is all there
+// is of its players: no save of this run replaces it.
 template <class T>
 class ZT_PLAYER_LIST {
  public:
@@ -39,6 +41,8 @@ class ZT_PLAYER_LIST {
   bool fRemovePlayer(const std::wstring& name);
   T* fGetCurrentPlayer() const { return current; }
   bool fSelectPlayer(const T* player) { return player && fSelectPlayerByName(player->fGetName()); }
+  // Leaves the list without a current player; the players stay.
+  void fSelectNone() { current = nullptr; }
   bool fSelectPlayerByName(const std::wstring& name);
   T* fFindPlayer(const std::wstring& name) const;
   int fGetPlayerCount() const { return static_cast<int>(players.size()); }
@@ -49,8 +53,10 @@ class ZT_PLAYER_LIST {
   bool fLoad(const std::string& folder);
   // Replaces "players.save" whole; false, the old file untouched and the
   // player warned once, when the folder, the file, a write, the sync or the
-  // rename fails.
+  // rename fails. False, writing nothing, after a load that found the file
+  // damaged and could not copy it (the player was told then).
   bool fSave(const std::string& folder);
+  bool fIsSavingRefused() const { return savingRefused; }
 
   ZC_SAVE_NOTICES& fGetNotices() { return notices; }
 
@@ -66,6 +72,7 @@ class ZT_PLAYER_LIST {
   std::vector<std::unique_ptr<T>> players;
   T* current = nullptr;
   ZC_SAVE_NOTICES notices;
+  bool savingRefused = false;
 };
 
 template <class T>
@@ -157,12 +164,22 @@ bool ZT_PLAYER_LIST<T>::fLoad(const std::string& folder) {
     }
   }
   if (!reading.currentName.empty()) fSelectPlayerByName(reading.currentName);
-  if (!reading.whole) notices.fRecordDamage(restored, file.fKeepDamagedCopy());
+  if (!reading.whole) {
+    const std::string copy = file.fKeepDamagedCopy();
+    if (copy.empty()) {
+      savingRefused = true;
+      std::fprintf(stderr, "%s is damaged and no copy of it could be made: it is left as it is, and nothing is saved "
+                   "in this run.\n", file.fGetPath().c_str());
+      std::fflush(stderr);
+    }
+    notices.fRecordDamage(restored, copy, file.fGetPath());
+  }
   return reading.whole;
 }
 
 template <class T>
 bool ZT_PLAYER_LIST<T>::fSave(const std::string& folder) {
+  if (savingRefused) return false;
   const ZC_SAVE_FILE file(folder);
   ZC_BINARY_STREAM stream;
   bool saved = file.fOpenForSave(stream);

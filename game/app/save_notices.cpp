@@ -22,21 +22,24 @@ std::wstring fFormat(const std::wstring& format, size_t argumentLength, const T&
 
 }  // namespace
 
-void ZC_SAVE_NOTICES::fRecordDamage(int restored, const std::string& copyPath) {
+void ZC_SAVE_NOTICES::fRecordDamage(int restored, const std::string& copyPath, const std::string& filePath) {
   damageRecorded = true;
   damageShown = false;
   restoredCount = restored;
   damagedCopyPath = copyPath;
+  damagedFilePath = filePath;
 }
 
 void ZC_SAVE_NOTICES::fShowDamage() {
   if (!damageRecorded || damageShown) return;
   damageShown = true;
-  const std::wstring copy = fDecodeUtf8(damagedCopyPath);
+  // Without a copy the box names the damaged file itself, which stays.
+  const bool copied = !damagedCopyPath.empty();
+  const std::wstring path = fDecodeUtf8(copied ? damagedCopyPath : damagedFilePath);
   if (restoredCount > 0)
-    fShow(fFormat(fGetText("save_damaged_some"), copy.size(), restoredCount, copy));
+    fShow(fFormat(fGetText(copied ? "save_damaged_some" : "save_damaged_some_uncopied"), path.size(), restoredCount, path));
   else
-    fShow(fFormat(fGetText("save_damaged_none"), copy.size(), copy));
+    fShow(fFormat(fGetText(copied ? "save_damaged_none" : "save_damaged_none_uncopied"), path.size(), path));
 }
 
 void ZC_SAVE_NOTICES::fWarnSaveFailed(const std::string& path) {

@@ -16,9 +16,10 @@ class ZC_SAVE_NOTICES {
   // text for a missing key.
   void fSetTexts(const ZC_STRING_TABLE* table) { texts = table; }
 
-  // A damaged file of which the given number of players were restored and
-  // of which a copy was kept at the path.
-  void fRecordDamage(int restored, const std::string& copyPath);
+  // A damaged file at filePath of which the given number of players were
+  // restored and of which a copy was kept at copyPath; an empty copyPath:
+  // no copy could be made, and the file itself is kept as it is.
+  void fRecordDamage(int restored, const std::string& copyPath, const std::string& filePath);
   bool fHasDamage() const { return damageRecorded; }
   int fGetRestoredCount() const { return restoredCount; }
   const std::string& fGetDamagedCopyPath() const { return damagedCopyPath; }
@@ -37,6 +38,7 @@ class ZC_SAVE_NOTICES {
   bool damageShown = false;
   int restoredCount = 0;
   std::string damagedCopyPath;
+  std::string damagedFilePath;
   bool saveFailureShown = false;
 };
 

@@ -2,6 +2,12 @@
 
 namespace game {
 
+struct gScoreService::ZS_PLATFORM {};
+
+gScoreService::gScoreService() = default;
+
+gScoreService::~gScoreService() = default;
+
 gScoreService& gScoreService::fGetInstance() {
   static gScoreService service;
   return service;
@@ -15,6 +21,11 @@ std::optional<int64_t> gScoreService::fGetLastReport(const std::string& leaderbo
   const auto found = lastReports.find(leaderboardId);
   if (found == lastReports.end()) return std::nullopt;
   return found->second;
+}
+
+int gScoreService::fStart() {
+  if (!started) started = true;
+  return 1;
 }
 
 }  // namespace game

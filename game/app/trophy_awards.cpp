@@ -20,9 +20,9 @@ std::string fPackTrophyName(int packNumber) { return "tr_pack_" + std::to_string
 }  // namespace
 
 void GG_TROPHY_AWARDS::fRecheckTrophies(const GG_PLAYER* player) {
-  if (!player) return;
   gTrophyList& trophies = sources.trophies;
   trophies.fResetAll();
+  if (!player) return;
   // One event for all checks: each sets only the slot its trophy reads.
   gTrophyEvent event;
   for (int id = 0; id < sources.packs.fGetCount(); ++id) {

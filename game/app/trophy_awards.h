@@ -51,7 +51,8 @@ class GG_TROPHY_AWARDS {
   explicit GG_TROPHY_AWARDS(GG_TROPHY_SOURCES sources) : sources(std::move(sources)) {}
 
   // Resets every trophy and checks them all from the player's progress and
-  // statistics; pays nothing and queues nothing. Nothing for null.
+  // statistics; pays nothing and queues nothing. Without a player every
+  // trophy stays closed.
   void fRecheckTrophies(const GG_PLAYER* player);
   // Pays the bonus to the current player, queues the trophy and, when it
   // completes the set, awards the trophy for all of them too.

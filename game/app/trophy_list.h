@@ -17,9 +17,13 @@ class gTrophyList {
 
   // The first trophy of that name, or null.
   gTrophy* fFindTrophy(const std::string& name) const;
+  bool fHasTrophy(const std::string& name) const { return fFindTrophy(name) != nullptr; }
   bool fIsOpened(const std::string& name) const;
   // False for a name the list lacks; otherwise the trophy's own check.
   bool fCheckTrophy(const std::string& name, gTrophyEvent event) const;
+  // One event against the whole list: the game checks each trophy by name,
+  // so this opens nothing and answers false.
+  bool fCheckTrophies(const gTrophyEvent&) const { return false; }
   void fResetAll();
   int fGetCount() const { return static_cast<int>(trophies.size()); }
 

@@ -61,6 +61,10 @@ class GG_ELEMENT {
   // -109 for key 1 or 2 with the mouse on the cell rectangle (edges
   // included) while not blocked, else 0.
   int fHitTest(int key) const;
+  // The same answer as an 8-bit value; nothing calls it.
+  int8_t fHitTestByte(int key) const { return static_cast<int8_t>(fHitTest(key)); }
+  // Always 0; nothing calls it.
+  int fUnusedQuery() const { return 0; }
 
   // Copies the templates' looks at the templates' own sizes.
   void fLoadGraphics(const ZAN::G_ANIMATION& yesTemplate, const ZAN::G_ANIMATION& noTemplate,

@@ -127,6 +127,7 @@ bool GG_GAMEPLAY::fUnloadLevel() {
 void GG_GAMEPLAY::fStopLevelActivity() {
   fCancelSelection();
   hovering = 0;
+  controls.fGetHintButton().fEndSlides();
   fDeleteEffects();
   timers.fDeleteAll();
   if (musicLowered) fRestoreMusic();
@@ -150,6 +151,11 @@ void GG_GAMEPLAY::fSetErrorsAllowed(int32_t count) {
 }
 
 void GG_GAMEPLAY::fShowHintCount() { controls.fSetHintCount(result.hintsAvailable); }
+
+void GG_GAMEPLAY::fLockInputFor(float seconds) {
+  inputLocked = 1;
+  timers.fAdd(new ZT_BOT_SLEEP<uint8_t>(&inputLocked, 0, seconds));
+}
 
 void GG_GAMEPLAY::fAddTimer(float seconds, const ZS_CALLBACK* callback) {
   timers.fAdd(fCreateBotSleep(nullptr, callback, seconds, 0.0f));

@@ -41,7 +41,6 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   static constexpr const char* FINISH_WINDOW = "GP_Finish";
   static constexpr const char* RESTART_WINDOW = "Confirm_Restart_Finish";
   static constexpr const char* NO_HEALTH_WINDOW = "Confirm_Restart_NoHealth";
-  static constexpr const char* FADE_WINDOW = "Fade_Transition";
   // How often the finish window asks again whether the flights are over.
   static constexpr float kEffectsRetestSeconds = 0.12f;
 
@@ -72,8 +71,14 @@ class GG_GAMEPLAY : public ZAN::G_GAMEPLAY, public GG_GRID_OWNER, public GG_HINT
   bool fLoadSettings();
   bool fLoadEffects();
   void fSetErrorsAllowed(int32_t count);
+  // A listener told when one of the level's controls is used.
+  void fAddControlListener(cControlDelegate* listener) { controls.fAddListener(listener); }
   // The drop on the reset-selection zone: the drag ends without a claim.
   void fCancelSelection();
+  // Presses and releases are ignored for that long; nothing calls it.
+  void fLockInputFor(float seconds);
+  // Takes one value and does nothing; nothing calls it.
+  void fUnusedOption(int32_t) {}
 
   // The grid's questions (the level rules).
   void fOnCorrectClaim(GG_ELEMENT* cell) override;

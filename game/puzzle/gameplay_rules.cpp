@@ -160,10 +160,8 @@ void GG_GAMEPLAY::fOnLevelWon() {
   gTrophyEvent event;
   event.float_value = packProgress->fGetSolvedRatio();
   fCheckTrophy("tr_pack_" + std::to_string(packProgress->fGetId() + 1), event);
-  if (auto* finish = dynamic_cast<GG_WINDOW_FINISH*>(fGetWindowManager()->fFindWindow(FINISH_WINDOW))) {
-    finish->fSetCallback(WCB_OPENED, this, &fStubPause);
-    finish->fFill(result);
-  }
+  auto* finish = dynamic_cast<GG_WINDOW_FINISH*>(fGetWindowManager()->fFindWindow(FINISH_WINDOW));
+  if (finish != nullptr) finish->fSetCallback(WCB_OPENED, this, &fStubPause);
   const auto check = [this](const char* name, uint32_t value) {
     gTrophyEvent counted;
     counted.uint_value = value;
@@ -178,6 +176,8 @@ void GG_GAMEPLAY::fOnLevelWon() {
   const uint32_t threeStars = static_cast<uint32_t>(player->fCountThreeStarLevels());
   for (const char* name : {"tr_stars_1", "tr_stars_2", "tr_stars_3"}) check(name, threeStars);
   for (const char* name : {"tr_bronze_coin", "tr_silver_coin", "tr_gold_coin"}) check(name, statistics.maxScore);
+  // Filled once the trophies of this win are paid, so its balance holds them.
+  if (finish != nullptr) finish->fFill(result);
   if (theGame != nullptr) {
     theGame->fReportScores();
     theGame->fSavePlayers();
@@ -237,9 +237,7 @@ void GG_GAMEPLAY::fLeaveLevel(bool restart) {
     theGame->fRestartLevel();
     return;
   }
-  if (G_WINDOW* fade = fGetWindowManager()->fOpenWindow(FADE_WINDOW, false)) {
-    fade->fSetCallback(WCB_OPENED, this, &fStubReturnToLevels);
-  }
+  gGame::fStartFade(this, &fStubReturnToLevels);
 }
 
 void GG_GAMEPLAY::fReturnToLevels() {
@@ -248,9 +246,7 @@ void GG_GAMEPLAY::fReturnToLevels() {
   theGame->fUnloadLevel();
   theGame->fReleaseLevelGraphics();
   theGame->fOpenLevels(packId, true);
-  if (G_WINDOW* fade = fGetWindowManager()->fCloseWindow(FADE_WINDOW, false)) {
-    fade->fSetCallback(WCB_OPENED, nullptr, nullptr);
-  }
+  gGame::fEndFade();
 }
 
 }  // namespace game

@@ -69,6 +69,11 @@ void GG_HINT_BUTTON::fOnSlideOutDone() {
   sliding = 0;
 }
 
+void GG_HINT_BUTTON::fEndSlides() {
+  movers.fDeleteAll();
+  sliding = 0;
+}
+
 void GG_HINT_BUTTON::fDraw() {
   if (count == 0) return;
   GG_BASE_CONTROL::fDraw();

@@ -33,6 +33,9 @@ class GG_HINT_BUTTON : public GG_BASE_CONTROL {
   // no press until then.
   void fSlideOut(bool notify);
   void fOnSlideOutDone();
+  // Every slide stopped where it is and none left to ask for a hint: a
+  // slide-out begun in one level must not spend a hint in the next.
+  void fEndSlides();
 
   void fDraw() override;
   int fUpdate() override;

@@ -80,6 +80,9 @@ bool fCheckSizes(pugi::xml_node settings, const GG_LEVEL_GEOMETRY& g, std::strin
     return false;
   };
   if (g.grid.x < 1 || g.grid.y < 1) return refuse("grid", " needs at least one column and one row");
+  if (g.grid.x > kMaxGridSide || g.grid.y > kMaxGridSide) {
+    return refuse("grid", (" has a side of more than " + std::to_string(kMaxGridSide) + " cells").c_str());
+  }
   const bool cellSizeOk = std::isfinite(g.elSize.x) && std::isfinite(g.elSize.y) && g.elSize.x > 0 && g.elSize.y > 0;
   if (!cellSizeOk) return refuse("elSize", " must be finite and above 0");
   if (g.block.x < 0 || g.block.y < 0) return refuse("block", " cannot be negative");

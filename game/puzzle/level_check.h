@@ -23,15 +23,20 @@ struct GG_LEVEL_GEOMETRY {
   ZAN::ZS_POINT pixelSize;     // size of the grid area
 };
 
+// The longest side a level's grid may have, in cells: far more than a
+// picture that fits the screen can use, and it keeps every per-line count
+// of the clue rules small.
+inline constexpr int32_t kMaxGridSide = 100;
+
 // The sprite children of "settings" that every level file holds.
 inline constexpr const char* kLevelSprites[] = {"block", "selection", "selection_yes", "selection_no"};
 
 // Checks a level document whole and derives its geometry. On success the
 // geometry is filled and `cells` is the "gElements" element; otherwise
 // `reason` says in one line what is wrong and the geometry is left alone.
-// An accepted level keeps these promises: at least 1 x 1 cells and exactly
-// columns x rows cell children, at least one of them filled, no more bonus
-// cells than filled cells, a finite positive cell size, a grid area of
+// An accepted level keeps these promises: 1 to kMaxGridSide cells a side
+// and exactly columns x rows cell children, at least one of them filled, no
+// more bonus cells than filled cells, a finite positive cell size, a grid area of
 // 1 .. INT_MAX pixels per axis, and every cell rectangle inside the int range.
 bool fCheckLevel(pugi::xml_node root, GG_LEVEL_GEOMETRY& geometry, pugi::xml_node& cells, std::string& reason);
 

@@ -6,10 +6,6 @@ namespace game {
 
 namespace {
 
-// Region B is taken as empty when its last position, as an unsigned number,
-// lies above this (in practice: when it is negative).
-constexpr uint32_t kEmptyRegionBound = 1000;
-
 void fCross(GG_CLUE& clue) {
   clue.crossed = 1;
   clue.crossPending = 1;
@@ -129,9 +125,10 @@ bool GG_NUMBERCROSS::fRegionTest(const LINE& line, const GG_CLUE& clue) {
   if (fFreeStretch(line, static_cast<uint32_t>(afterStart), static_cast<uint32_t>(line.length - 1)) < length) {
     return true;
   }
-  const uint32_t beforeEnd = line.fLast(clue) - static_cast<uint32_t>(length) - 1;
-  if (beforeEnd > kEmptyRegionBound) return true;
-  return fFreeStretch(line, 0, beforeEnd) < length;
+  // Signed: a run that starts in the first two cells leaves no region before it.
+  const int32_t beforeEnd = static_cast<int32_t>(line.fLast(clue)) - length - 1;
+  if (beforeEnd < 0) return true;
+  return fFreeStretch(line, 0, static_cast<uint32_t>(beforeEnd)) < length;
 }
 
 const GG_CLUE* GG_NUMBERCROSS::fUniqueLongest(const LINE& line) {

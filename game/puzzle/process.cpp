@@ -186,6 +186,10 @@ void GG_PROCESS::fSetCellsBlocked(bool on) {
   for (const auto& cell : cells) cell->fSetBlocked(on);
 }
 
+void GG_PROCESS::fRevealAll() {
+  for (GG_ELEMENT* cell : filledCells) fApplyLine(cell->fGetRow(), cell->fGetCol(), cell->fGetRow(), cell->fGetCol(), 1);
+}
+
 void GG_PROCESS::fSetEndAnimation(const G_ANIMATION& animation) {
   for (GG_ELEMENT* cell : filledCells) cell->fSetEndAnimation(animation);
 }

@@ -56,6 +56,9 @@ class GG_PROCESS {
   // (-1, -1) when every filled cell is opened.
   GG_GRID_POSITION fFirstUnopenedBonusCell();
   void fSetCellsBlocked(bool on);
+  // Claims every filled cell in turn, each as a fill line of one cell, so
+  // every claim and win check reaches the owner; nothing calls it.
+  void fRevealAll();
   void fSetEndAnimation(const ZAN::G_ANIMATION& animation);
   void fSetRevealStep(float seconds) { revealStep = seconds; }
   // Sweeps a segment across the grid at `speed` pixels per second (the

@@ -37,6 +37,7 @@ class GG_RESET_SELECTION : public GG_BASE_CONTROL {
   bool fIsShown() const { return shown != 0; }
   bool fIsHovered() const { return hovered != 0; }
   uint32_t fGetZoneColor() const { return zone.fGetColor(); }
+  const ZAN::G_ANIMATION& fGetZone() const { return zone; }
 
  private:
   bool fReadRoot(pugi::xml_node root) override;

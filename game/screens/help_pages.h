@@ -9,6 +9,10 @@ namespace game {
 class gHelpItem : public GG_WIDGET_TILE {
  public:
   using GG_WIDGET_TILE::GG_WIDGET_TILE;
+
+  // Two operations of one value that answer 0; nothing calls them.
+  virtual int fUnusedQuery1(int) { return 0; }
+  virtual int fUnusedQuery2(int) { return 0; }
 };
 
 // The help browser's grid: one page of widgets per element.

@@ -13,7 +13,6 @@ namespace game {
 
 namespace {
 
-const char* const FADE = "Fade_Transition";
 const char* const NO_HEALTH = "Confirm_NoHealth";
 const char* const SHOP = "Shop";
 
@@ -67,7 +66,7 @@ void gPages_Level::fOnItemClick(ZAN::ZC_BASE* item) {
   const auto* tile = static_cast<const gLevel_Item*>(item);
   if (tile->fGetState() == 0) return;
   chosenLevel = static_cast<int32_t>(tile->id);
-  if (ZAN::G_WINDOW* fade = windows.fOpenWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, this, &fFadeOpenedStub);
+  gGame::fStartFade(this, &fFadeOpenedStub);
 }
 
 void gPages_Level::fOnNoHealthAnswer(bool yes) {
@@ -75,7 +74,6 @@ void gPages_Level::fOnNoHealthAnswer(bool yes) {
 }
 
 void gPages_Level::fOnFadeOpened() {
-  if (ZAN::G_WINDOW* fade = fGetWindowManager()->fFindWindow(FADE)) fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
   // The game runs the start once, when the frame's window has closed.
   fGetGGame()->fCloseMenuFrameThen(this, &fStartStub);
 }
@@ -84,12 +82,12 @@ void gPages_Level::fStartChosenLevel() {
   gGame& game = *fGetGGame();
   const GG_PACK_PROGRESS* pack = game.fGetDefaultPlayer().fFindPack(packId);
   const GG_LEVEL_PROGRESS* level = pack ? pack->fGetLevelAt(chosenLevel) : nullptr;
-  if (!level) return;
-  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
-  const bool started = game.fStartLevel(level->fGetId(), packId);
+  // The menus have closed behind the fade: a level that cannot start brings
+  // the browser back rather than leave the screen empty.
+  const bool started = level && game.fStartLevel(level->fGetId(), packId);
   if (!started) game.fOpenLevels(packId, true);
-  windows.fCloseWindow(FADE, false);
-  if (started) windows.fUnloadAll(false);
+  gGame::fEndFade();
+  if (started) fGetWindowManager()->fUnloadAll(false);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ void fAskNewPlayerName(void* data, ZAN::ZT_EDIT_RESULT onResult) {
   if (!box) return;
   box->fSetResultCallback(onResult, data);
   box->fSetValidator(&fIsPlayerNameFree, nullptr);
+  // The box keeps the last limit it was given: every asker sets it.
+  box->fSetMaxLength(MOST_NAME_CHARACTERS);
 }
 
 bool fMakeAnsweredPlayer(const void* data, bool ok, const std::wstring& name) {

@@ -108,6 +108,8 @@ void gPages_Shop_Item::fApplyTexts() {
   if (image && !icon.empty() && image->fGetTextureName() != icon) image->fSetTexture(icon);
 }
 
+void gPages_Shop_Item::fUpdateAffordable(uint32_t currency) { fSetBuyEnabled(fCanAfford(currency, price)); }
+
 void gPages_Shop_Item::fSetBuyEnabled(bool affordable) {
   auto* button = fFind<ZAN::ZC_GUI_BUTTON5>(BUY);
   if (!button) return;

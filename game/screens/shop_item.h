@@ -43,7 +43,7 @@ class gPages_Shop_Item : public ZAN::G_PAGES_ITEM {
   void fRefreshFromCatalogue();
   void fApplyTexts();
   void fSetBuyEnabled(bool affordable);
-  void fUpdateAffordable(uint32_t currency) { fSetBuyEnabled(currency >= static_cast<int64_t>(price)); }
+  void fUpdateAffordable(uint32_t currency);
 
   // Whether the article, beside being paid and offered, may be bought now:
   // a gameplay-only one in a running level, "refill_hint" when the level

@@ -38,14 +38,13 @@ void gPagesShop::fBuy(const gStoreItem* offer) {
   GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
   if (!offer || !player) return;
   GG_STATISTICS& statistics = player->fGetStatistics();
-  const int64_t balance = statistics.score;
-  if (balance < offer->fGetPrice()) return;
+  if (!fCanAfford(statistics.score, offer->fGetPrice())) return;
   // The shop refreshes only at its opening and after a purchase: a heart
   // that came back meanwhile can leave a refill offered at full hearts.
   if (!gPages_Shop_Item::fArticleRuleHolds(offer->fGetName())) return;
   const std::string& name = offer->fGetName();
   player->fSetItemCount(name, player->fGetItemCount(name) + 1);
-  statistics.score = static_cast<uint32_t>(balance - offer->fGetPrice());
+  statistics.score -= static_cast<uint32_t>(offer->fGetPrice());
   fGiveHearts(*player, name);
   fSendLevelEvent("buy", name);
   fGetGGame()->fSavePlayers();

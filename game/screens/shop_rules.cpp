@@ -15,6 +15,8 @@ ZAN::G_GAMEPLAY* fScene() { return fGetGGame() ? fGetGGame()->fGetScene() : null
 
 }  // namespace
 
+bool fCanAfford(uint32_t balance, int32_t price) { return price >= 0 && balance >= static_cast<uint32_t>(price); }
+
 const gStoreItem* fFindBuyableStoreItem(const std::string& article) {
   const GG_PLAYER* player = fGetPlayerList()->fGetCurrentPlayer();
   if (!player || !fGetStoreCatalogue()) return nullptr;

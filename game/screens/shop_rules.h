@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -15,6 +16,10 @@ class GG_HINT_REFILLS {
  protected:
   ~GG_HINT_REFILLS() = default;
 };
+
+// Whether a balance pays the price. A price below nothing is a fault of the
+// store file and is never paid: it would give the player coins.
+bool fCanAfford(uint32_t balance, int32_t price);
 
 // What the shop asks of the game and tells the running level.
 // The first offer of the article that the current player can still buy;

@@ -9,7 +9,6 @@ namespace game {
 
 namespace {
 
-const char* const FADE = "Fade_Transition";
 const char* const PACKS_WINDOW = "Packs";
 const char* const LEVELS_WINDOW = "Levels";
 const char* const TROPHY_WINDOW = "Trophy";
@@ -60,7 +59,7 @@ void GG_WINDOW_PACK_MENU::fGoBack() {
     return;
   }
   if (fIsMobilePlatform()) return;
-  if (ZAN::G_WINDOW* fade = windows.fOpenWindow(FADE, false)) fade->fSetCallback(ZAN::WCB_OPENED, this, &fBackFadeStub);
+  gGame::fStartFade(this, &fBackFadeStub);
 }
 
 void GG_WINDOW_PACK_MENU::fOnBackFadeOpened() {
@@ -68,9 +67,7 @@ void GG_WINDOW_PACK_MENU::fOnBackFadeOpened() {
   gGame& game = *fGetGGame();
   game.fCloseMenuFrame();
   game.fOpenTitle();
-  ZAN::G_WINDOW_MANAGER& windows = *fGetManager();
-  windows.fCloseWindow(FADE, false);
-  if (ZAN::G_WINDOW* fade = windows.fFindWindow(FADE)) fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+  gGame::fEndFade();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/windows/window.h"
+#include "game/screens/player_name.h"
 
 namespace ZAN {
 class ZC_GUI_BUTTON5;
@@ -21,7 +22,7 @@ class GG_WINDOW_PLAYERS : public ZAN::G_WINDOW {
   static constexpr int DELETE = 6;
   static constexpr int CHOOSE = 8;
   // Code points a typed name may hold.
-  static constexpr int MAX_NAME_LENGTH = 15;
+  static constexpr int MAX_NAME_LENGTH = MOST_NAME_CHARACTERS;
 
   explicit GG_WINDOW_PLAYERS(pugi::xml_node root);
 

@@ -105,6 +105,15 @@ const BrokenTree kBrokenTrees[] = {
        replaceText(group / "editions.xml", "<exe_file param=\"\"/>", "<exe_file param=\"run.sh\"/>");
      },
      "data/share/main/other editions.xml: exe_file must be empty, not \"run.sh\" (data/share/main/other editions.xml)"},
+    {"a negative price", "data/share/main/other",
+     [](const fs::path& group) { replaceText(group / "store.xml", "price=\"50\" endless", "price=\"-50\" endless"); },
+     "data/share/main/other store.xml: \"refill_hint\" has a negative price (data/share/main/other store.xml)"},
+    {"a negative pack price", "data/share/main/other",
+     [](const fs::path& group) { replaceText(group / "packs_description.xml", "price=\"250\"", "price=\"-250\""); },
+     "data/share/main/other packs_description.xml: pack 1 has a negative price (data/share/main/other packs_description.xml)"},
+    {"a name limit", "data/share/main/windows",
+     [](const fs::path& group) { replaceText(group / "Players_EditBox.xml", "MAXLEN=\"15\"", "MAXLEN=\"16\""); },
+     "data/share/main/windows Players_EditBox.xml: the name entry's MAXLEN is \"16\", not the game's limit 15 (the game)"},
     {"a splash path with ..", "data/share/main/other",
      [](const fs::path& group) {
        replaceText(group / "screen_loading.xml", "<FILE>data/", "<FILE>../Resources/data/");

@@ -156,6 +156,9 @@ void checkLevels(const Tree& tree, Report& report) {
       const int id = pack.attribute("id").as_int(-1);
       if (!theGame.fFindPack(id)) report.fault(kPacksFile, "pack " + std::to_string(id) + " does not read", kPacksFile);
       if (!fileIds.insert(id).second) report.fault(kPacksFile, "pack id " + std::to_string(id) + " given twice", kPacksFile);
+      // The pack browser never takes a price below nothing: the pack could not be bought.
+      if (pack.attribute("price").as_llong() < 0)
+        report.fault(kPacksFile, "pack " + std::to_string(id) + " has a negative price", kPacksFile);
     }
   }
   const int packCount = theGame.fGetPacks().fGetCount();

@@ -36,6 +36,8 @@ const CodeFormat kCodeFormats[] = {
     {"label_hello_player_with_name", "%s"},
     {"save_damaged_some", "%i%s"},
     {"save_damaged_none", "%s"},
+    {"save_damaged_some_uncopied", "%i%s"},
+    {"save_damaged_none_uncopied", "%s"},
     {"save_failed", "%s"},
 };
 

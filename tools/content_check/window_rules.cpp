@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/resources/repository.h"
 #include "game/app/game_config.h"
+#include "game/screens/player_name.h"
 #include "game/screens/window_factory.h"
 #include "tools/content_check/report.h"
 #include "tools/content_check/rules.h"
@@ -136,7 +137,8 @@ void checkGrid(const std::string& window, const std::string& file, bool momental
     report.fault(file, "a sliding turn needs turn_time or turn_speed", window);
 }
 
-// The shop's tiles sell the store's articles by name, each article on a tile.
+// The shop's tiles sell the store's articles by name, each article on a tile,
+// each at a price of nothing or more.
 void checkShop(const Tree& tree, Report& report) {
   const std::string shopFile = tree.windowFile("Shop");
   const pugi::xml_document* shop = tree.xml(shopFile);
@@ -158,6 +160,24 @@ void checkShop(const Tree& tree, Report& report) {
   for (const std::string& article : articles) {
     if (!tiles.count(article)) report.fault(store, "\"" + article + "\" has no tile in the shop", gridFile);
   }
+  // The shop never sells below nothing: such an offer could not be bought.
+  for (pugi::xpath_node offer : offers->select_nodes("//item[@price]")) {
+    if (offer.node().attribute("price").as_llong() < 0)
+      report.fault(store, "\"" + std::string(offer.node().attribute("name").value()) + "\" has a negative price", store);
+  }
+}
+
+// Every window that asks for a name sets the game's limit on the entry, so
+// the file must say the same: a first name must not be allowed more.
+void checkNameLimit(const Tree& tree, Report& report) {
+  const std::string file = tree.windowFile("Players_EditBox");
+  const pugi::xml_document* box = tree.xml(file);
+  if (!box) return;
+  const std::string limit = std::to_string(game::MOST_NAME_CHARACTERS);
+  const pugi::xpath_node entry = box->select_node("//LINEBOX[@ID='2']");
+  const std::string given = entry ? entry.node().attribute("MAXLEN").value() : "";
+  if (given != limit)
+    report.fault(file, "the name entry's MAXLEN is \"" + given + "\", not the game's limit " + limit, "the game");
 }
 
 }  // namespace
@@ -172,6 +192,7 @@ void checkWindows(const Tree& tree, Report& report) {
   if (soundsOfGroup(tree, "music").empty()) report.fault(kSoundFile, "no music", "the game");
 
   checkShop(tree, report);
+  checkNameLimit(tree, report);
   const std::string tutorial = game::fGetEditionConfig().tutorial;
   if (const pugi::xml_document* steps = tree.xml(tutorial)) {
     for (const Strip& strip : kStrips) checkStrips(tutorial, *steps, strip, report);

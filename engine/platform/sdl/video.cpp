@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/platform/posix/end_signal.h"
+
 namespace ZAN::sdl {
 
 namespace {
@@ -23,6 +25,10 @@ bool fIsHeadlessDriverUnasked(const char* driver) {
 bool fInitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The engine answers the end signals itself, also while a message box
+  // is up (SDL's own answer waits for the event queue).
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  fInstallEndSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (fIsHeadlessDriverUnasked(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

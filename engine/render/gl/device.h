@@ -106,6 +106,10 @@ class ZC_RENDER_DEVICE {
   virtual std::vector<ZS_DISPLAY_MODE> fGetDisplayModes() const = 0;
   // Deletes the context and everything made in it.
   virtual void fRelease() = 0;
+  // True once after what the window shows was lost or spoilt since the last
+  // call (the window was exposed again, shown or resized): the next frame
+  // must be drawn and presented even when it repeats the last one.
+  virtual bool fContentLost() { return false; }
 
   virtual bool fBeginScene() = 0;
   virtual void fEndScene() = 0;

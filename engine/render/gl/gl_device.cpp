@@ -58,6 +58,7 @@ ZC_GL_DEVICE::~ZC_GL_DEVICE() { fRelease(); }
 
 bool ZC_GL_DEVICE::fOpen(void* nativeWindow) {
   window = static_cast<SDL_Window*>(nativeWindow);
+  damage.fWatch(window);
   if (window == nullptr) return false;
   sdl::fGetDesktopSize(desktopSize.x, desktopSize.y);
   return true;

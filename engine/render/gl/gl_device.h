@@ -6,6 +6,7 @@
 #include "engine/math/matrix.h"
 #include "engine/render/gl/device.h"
 #include "engine/render/gl/gl_program.h"
+#include "engine/render/gl/window_damage.h"
 
 struct SDL_Window;
 
@@ -26,6 +27,7 @@ class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
   ZS_POINT fGetDesktopSize() const override { return desktopSize; }
   std::vector<ZS_DISPLAY_MODE> fGetDisplayModes() const override;
   void fRelease() override;
+  bool fContentLost() override { return damage.fTake(); }
 
   bool fBeginScene() override;
   void fEndScene() override {}
@@ -69,6 +71,7 @@ class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
   void fPrepareDraw(ZE_PRIMITIVE type);
 
   SDL_Window* window = nullptr;
+  ZC_WINDOW_DAMAGE damage;
   void* context = nullptr;
   ZS_DEVICE_CAPS caps;
   ZS_POINT desktopSize;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "game/app/ad_delegate.h"
+
 namespace ZAN {
 namespace {
 
@@ -50,6 +55,50 @@ TEST(AdManager, LoadsPlacementsOfKnownProvidersAndLocationsOnce) {
   }
   EXPECT_FALSE(ads.fShow("apple_top")) << "the desktop shows no ads";
   EXPECT_TRUE(ads.fHide("apple_top"));
+}
+
+// A table whose platform part notes what it is asked to show and hide.
+class ZC_NOTING_ADS : public ZC_AD_MANAGER {
+ public:
+  bool fShow(const std::string& name) override { return calls.push_back("show " + name), true; }
+  bool fHide(const std::string& name) override { return calls.push_back("hide " + name), true; }
+  std::vector<std::string> calls;
+};
+
+// The delegate keeps one banner up: a full-screen ad takes both down while
+// it shows and brings the first back when it closes; a failed first banner
+// gives way to the second.
+TEST(AdDelegate, KeepsOneBannerUp) {
+  enum Event { SHOWN, CLOSED, FAILED };
+  const ZS_AD_PLACEMENT banner{"apple_top", ZS_AD_PLACEMENT::PROVIDER_BANNER, ZS_AD_PLACEMENT::LOCATION_TOP};
+  const ZS_AD_PLACEMENT spare{"flurry_top", ZS_AD_PLACEMENT::PROVIDER_SPARE_BANNER, ZS_AD_PLACEMENT::LOCATION_TOP};
+  const ZS_AD_PLACEMENT full{"palvoreth_fs", ZS_AD_PLACEMENT::PROVIDER_FULL_SCREEN, ZS_AD_PLACEMENT::LOCATION_FULL_SCREEN};
+  struct Case {
+    Event event;
+    const ZS_AD_PLACEMENT* placement;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {SHOWN, &full, {"hide flurry_top", "hide apple_top"}},
+      {SHOWN, &banner, {}},
+      {SHOWN, nullptr, {}},
+      {CLOSED, &full, {"show apple_top"}},
+      {CLOSED, nullptr, {"show apple_top"}},
+      {CLOSED, &spare, {}},
+      {FAILED, nullptr, {"show apple_top"}},
+      {FAILED, &banner, {"hide apple_top", "show flurry_top"}},
+      {FAILED, &spare, {}},
+      {FAILED, &full, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.event << " " << (c.placement ? c.placement->name : "no placement"));
+    ZC_NOTING_ADS ads;
+    game::cAdDelegate delegate(ads);
+    if (c.event == SHOWN) delegate.fOnAdShown(c.placement);
+    if (c.event == CLOSED) delegate.fOnAdClosed(c.placement);
+    if (c.event == FAILED) delegate.fOnAdFailed(c.placement);
+    EXPECT_EQ(ads.calls, c.calls);
+  }
 }
 
 }  // namespace

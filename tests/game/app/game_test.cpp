@@ -11,6 +11,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/objects/gameplay.h"
+#include "engine/windows/window_manager.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
@@ -98,6 +99,66 @@ TEST_F(GameTest, LosingTheFocusMutesPausesAndSaves) {
   EXPECT_TRUE(fUserFileExists("players.save"));
   EXPECT_TRUE(fUserFileExists("game.xml"));
   gLevelScreen->active = false;
+}
+
+// The first level of the first pack on the real level screen, for a
+// profile past the tutorial; the save made at the focus loss is looked
+// for afresh.
+class GameFocusTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+    ASSERT_TRUE(fRunUntilLoaded());
+    level = gLevelScreen;
+    ASSERT_NE(level, nullptr);
+    GG_PLAYER* player = fGetGGame()->fCreatePlayer(L"Ann");
+    player->fSetPassedTutorial(true);
+    fGetGGame()->fSelectPlayer(player);
+    ASSERT_TRUE(fGetGGame()->fStartLevel(0, 0));
+    ASSERT_TRUE(level->active);
+    menu = fGetWindowManager()->fFindWindow("GP_Menu");
+    ASSERT_NE(menu, nullptr);
+    menu->fSetCallback(ZAN::WCB_OPEN_BEGIN, &menuOpenings, [](void* count) { ++*static_cast<int*>(count); });
+  }
+  // The focus lost with no save on disk: true when it saved anew.
+  bool fLoseFocusAndSave() {
+    std::filesystem::remove(fUserFolder() + "players.save");
+    EXPECT_EQ(ZAN::fFire(ZAN::zcON_DEACTIVATE), 0);
+    return fUserFileExists("players.save");
+  }
+
+  GG_GAMEPLAY* level = nullptr;
+  ZAN::G_WINDOW* menu = nullptr;
+  int menuOpenings = 0;
+};
+
+// A running level pauses under "GP_Menu"; a second loss finds it paused
+// and leaves it, its menu open and not opened again, and saves again.
+TEST_F(GameFocusTest, APausedLevelIsLeftAsItIsWithItsMenuOpen) {
+  EXPECT_TRUE(fLoseFocusAndSave());
+  EXPECT_TRUE(level->paused);
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("GP_Menu"));
+  EXPECT_EQ(menuOpenings, 1);
+  for (int i = 0; i < 60; ++i) fFrame();
+  ASSERT_TRUE(fGetWindowManager()->fIsOpen("GP_Menu"));
+  EXPECT_TRUE(fLoseFocusAndSave());
+  EXPECT_TRUE(level->paused);
+  EXPECT_TRUE(fGetWindowManager()->fIsOpen("GP_Menu"));
+  EXPECT_EQ(menuOpenings, 1);
+}
+
+// A won level has its end on the way: nothing pauses it or opens its menu
+// over the win, and the win is saved.
+TEST_F(GameFocusTest, AWonLevelIsNotPaused) {
+  for (GG_ELEMENT* cell : level->fGetGrid().fGetFilledCells())
+    level->fGetGrid().fApplyLine(cell->fGetRow(), cell->fGetCol(), cell->fGetRow(), cell->fGetCol(), 1);
+  ASSERT_TRUE(level->fIsLevelOver());
+  ASSERT_FALSE(level->paused);
+  EXPECT_TRUE(fLoseFocusAndSave());
+  EXPECT_FALSE(level->paused);
+  EXPECT_FALSE(fGetWindowManager()->fIsOpen("GP_Menu"));
+  EXPECT_EQ(menuOpenings, 0);
 }
 
 TEST_F(GameTest, AnIdleLevelScreenIsNotPaused) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/objects/string_table.h"
@@ -36,6 +37,31 @@ TEST(PackInfo, ReadsAPackWithItsBackground) {
   EXPECT_EQ(pack.fGetPath(), "data/share/levels/pack_3");
   ASSERT_NE(pack.fGetBackground(), nullptr);
   EXPECT_EQ(pack.fGetBackground()->fGetFile(), "data/share/levels/pack_3 bg.png");
+}
+
+// A copy keeps what names and finds the pack, and the writer gives that
+// back with the id as the 16 bits packs are looked up by.
+TEST(PackInfo, ACopyAndTheWriterKeepTheIdKeyAndPath) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(
+      "<pack id=\"65538\" key=\"pack_a\" stars2pass=\"20\" price=\"250\" path=\"data/share/levels/pack_3\">"
+      "<background><FILE>bg.png</FILE></background></pack>"));
+  GG_PACK_INFO pack;
+  ASSERT_TRUE(pack.fLoad(document.document_element(), fStrings()));
+  const GG_PACK_INFO copy(pack);
+  EXPECT_EQ(copy.fGetId(), 65538);
+  EXPECT_EQ(copy.fGetKey(), "pack_a");
+  EXPECT_EQ(copy.fGetPath(), "data/share/levels/pack_3");
+  EXPECT_EQ(copy.fGetName(), L"Meadow");
+  EXPECT_EQ(copy.fGetStarsToPass(), 0);
+  EXPECT_EQ(copy.fGetPrice(), 0);
+  EXPECT_EQ(copy.fGetBackground(), nullptr);
+
+  pugi::xml_document written;
+  copy.fSave(written.append_child("pack"));
+  std::ostringstream text;
+  written.document_element().print(text, "", pugi::format_raw);
+  EXPECT_EQ(text.str(), "<pack id=\"2\" key=\"pack_a\" path=\"data/share/levels/pack_3\"/>");
 }
 
 TEST(PackInfo, EveryAttributeIsRequiredAndTheBackgroundIsNot) {

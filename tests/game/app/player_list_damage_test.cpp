@@ -3,6 +3,8 @@
 // told.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "players_fixture.h"
@@ -235,6 +237,42 @@ TEST_F(PlayerListDamage, CopiesAsideBeforeAnySave) {
   EXPECT_EQ(again.fGetNotices().fGetDamagedCopyPath(), folder.fPath("players.save.damaged.1"));
   EXPECT_EQ(folder.fRead("players.save.damaged"), first);
   EXPECT_EQ(folder.fRead("players.save.damaged.1"), second);
+}
+
+// Without a copy the damaged file is the only trace of the players it held:
+// the run plays on with what was read, says so, and never saves over it.
+TEST_F(PlayerListDamage, WithoutACopyTheDamagedFileIsNeverReplaced) {
+  for (const size_t cut : {size_t{20}, layout.records[1].end + 20}) {
+    SCOPED_TRACE(cut);
+    const std::string damaged = fixture.substr(0, cut);
+    folder.fWrite(damaged);
+    // The copy's free name leads through the file itself, which refuses it
+    // whoever runs the test (root included).
+    const std::string copy = folder.fPath("players.save.damaged");
+    std::remove(copy.c_str());
+    ASSERT_EQ(symlink("players.save/copy", copy.c_str()), 0);
+    const size_t boxesBefore = boxes.fBoxes().size();
+    ZC_LIST list;
+    list.fGetNotices().fSetTexts(boxes.fTexts());
+    testing::internal::CaptureStderr();
+    list.fLoad(folder.fFolder());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(folder.fPath() + " is damaged and no copy of it could be made"), std::string::npos) << said;
+    EXPECT_TRUE(list.fIsSavingRefused());
+    list.fGetNotices().fShowDamage();
+    ASSERT_EQ(boxes.fBoxes().size(), boxesBefore + 1);
+    const int restored = list.fGetPlayerCount();
+    EXPECT_EQ(boxes.fBoxes().back().text, restored ? "restored " + std::to_string(restored) + ", no copy, kept " + folder.fPath()
+                                                   : "none restored, no copy, kept " + folder.fPath());
+
+    // Play goes on: a new player, a save, another; the file stays as found
+    // and no second box tells of a failed save.
+    EXPECT_TRUE(list.fAddPlayer(new GG_PLAYER(L"Dee")));
+    EXPECT_FALSE(list.fSave(folder.fFolder()));
+    EXPECT_FALSE(list.fSave(folder.fFolder()));
+    EXPECT_EQ(folder.fRead(), damaged);
+    EXPECT_EQ(boxes.fBoxes().size(), boxesBefore + 1);
+  }
 }
 
 }  // namespace

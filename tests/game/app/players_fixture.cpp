@@ -33,6 +33,8 @@ const char kTextsXml[] = R"(<Workbook><Worksheet><Table>
 <Row><Cell><Data>save_caption</Data></Cell><Cell><Data>Saved players</Data></Cell></Row>
 <Row><Cell><Data>save_damaged_some</Data></Cell><Cell><Data>restored %i, copy %s</Data></Cell></Row>
 <Row><Cell><Data>save_damaged_none</Data></Cell><Cell><Data>none restored, copy %s</Data></Cell></Row>
+<Row><Cell><Data>save_damaged_some_uncopied</Data></Cell><Cell><Data>restored %i, no copy, kept %s</Data></Cell></Row>
+<Row><Cell><Data>save_damaged_none_uncopied</Data></Cell><Cell><Data>none restored, no copy, kept %s</Data></Cell></Row>
 <Row><Cell><Data>save_failed</Data></Cell><Cell><Data>not saved in %s</Data></Cell></Row>
 </Table></Worksheet></Workbook>)";
 

@@ -188,7 +188,7 @@ TEST_F(TrophyAwardsTest, SelectingAPlayerOpensWhatItsDataEarnsSilently) {
   awards.fRecheckTrophies(beginner.get());
   EXPECT_EQ(fOpened(), std::vector<std::string>({"tr_stars_1", "tr_stars_2", "tr_stars_3"}));
   awards.fRecheckTrophies(nullptr);
-  EXPECT_EQ(fOpened().size(), 3u) << "no player changes nothing";
+  EXPECT_TRUE(fOpened().empty()) << "no player earns nothing, and keeps nothing of the last one";
 }
 
 TEST_F(TrophyAwardsTest, APackThePlayerHasNoRecordOfIsNotSolved) {
@@ -288,29 +288,35 @@ TEST_F(TrophyAwardsTest, PopupsPauseOnlyARunningLevel) {
 TEST_F(TrophyAwardsTest, WithoutThePopupTheBonusIsPaidAndTheTrophyWaits) {
   const auto player = fPlayer({0}, "");
   current = player.get();
-  for (const char* list : {"no_windows.xml", "plain_windows.xml"}) {
+  // One awards object throughout: no pop-up window, then one of another
+  // class, then the pop-up itself.
+  GG_TROPHY_AWARDS awards = fAwards();
+  const char* const awarded[] = {"tr_stars_1", "tr_stars_2"};
+  for (int i = 0; i < 2; ++i) {
+    const char* list = i == 0 ? "no_windows.xml" : "plain_windows.xml";
     fLoadWindows(list);
-    GG_TROPHY_AWARDS awards = fAwards();
-    awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_2"));
+    awards.fAwardTrophy(trophies.fFindTrophy(awarded[i]));
     awards.fAwardTrophy(nullptr);
     for (int frame = 0; frame < 3; ++frame) fFrame(awards);
     EXPECT_EQ(windows->fIsOpen("Trophy_Get"), false) << list;
-    awards.fShowTrophyPopups();
   }
-  EXPECT_EQ(player->fGetStatistics().score, 2 * 128u);
+  EXPECT_EQ(player->fGetStatistics().score, 64u + 128u);
 
-  // The trophies waited: with the pop-up they show.
+  // The trophies waited in the queue: with the pop-up they show, the first
+  // awarded first.
   fLoadWindows("windows.xml");
-  GG_TROPHY_AWARDS awards = fAwards();
-  awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_2"));
-  fFrame(awards);
-  EXPECT_EQ(shown, std::vector<std::string>({"tr_stars_2"}));
+  for (int frame = 0; frame < kFramesPerPopup * 2; ++frame) {
+    fFrame(awards);
+    fClosePopup();
+  }
+  EXPECT_EQ(shown, std::vector<std::string>({"tr_stars_1", "tr_stars_2"}));
+  EXPECT_EQ(player->fGetStatistics().score, 64u + 128u) << "each paid once";
 
   current = nullptr;
   awards.fReportScores();
   awards.fAwardTrophy(trophies.fFindTrophy("tr_stars_3"));
-  EXPECT_EQ(player->fGetStatistics().score, 3 * 128u) << "no player, nothing paid";
-  EXPECT_EQ(scores.fGetLastReport("board.score"), 3 * 128);
+  EXPECT_EQ(player->fGetStatistics().score, 64u + 128u) << "no player, nothing paid";
+  EXPECT_EQ(scores.fGetLastReport("board.score"), 64 + 128);
 }
 
 }  // namespace

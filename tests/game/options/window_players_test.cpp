@@ -6,10 +6,12 @@
 #include "engine/gui/gui_listbox.h"
 #include "engine/windows/window_editbox.h"
 #include "engine/windows/window_manager.h"
+#include "game/app/game.h"
 #include "game/app/game_config.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
 #include "game/options/options_fixture.h"
+#include "game/screens/player_name.h"
 #include "game/screens/window_confirm_ex.h"
 #include "game/screens/window_players.h"
 
@@ -101,6 +103,19 @@ TEST_F(WindowPlayers, TypedNamesAreCutAtFifteenFilteredAndMustBeFree) {
   EXPECT_EQ(fGetPlayerList()->fGetPlayerCount(), 1) << "cancel creates nothing";
 }
 
+// The box keeps the last limit it was given, so the title's question, asked
+// before the players window ever set one, must set it as well.
+TEST_F(WindowPlayers, TheTitlesQuestionCutsNamesAtFifteenToo) {
+  static int answers = 0;
+  fAskNewPlayerName(this, [](void*, bool, const std::wstring&) { ++answers; });
+  fFrames(1);
+  ASSERT_TRUE(fGetWindowManager()->fIsOpen("Players_EditBox"));
+  fTypeText(L"Abcdefghijklmnop");
+  EXPECT_EQ(fEntered(), L"Abcdefghijklmno");
+  fCommand("Players_EditBox", ZAN::G_WINDOW_EDITBOX::CANCEL);
+  EXPECT_EQ(answers, 1);
+}
+
 TEST_F(WindowPlayers, OnlyTheFirstProfileBecomesCurrentAndEachNewRowIsSelectedAndSaved) {
   fOpen();
   EXPECT_FALSE(fEnabled("Players", GG_WINDOW_PLAYERS::DELETE)) << "an empty list";
@@ -153,12 +168,19 @@ TEST_F(WindowPlayers, ChoosingSelectsTheRowsPlayerClosesAndOpensTheTitle) {
   EXPECT_FALSE(fGetWindowManager()->fIsOpen("Players"));
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
 
-  // With no row selected the window still closes.
+  // With no row selected the window still closes, and nobody is current:
+  // not the one chosen before, neither now nor in the next save.
   fOpen();
   fList().fClear();
   fCommand("Players", GG_WINDOW_PLAYERS::CHOOSE);
   fFrames(2);
   EXPECT_FALSE(fGetWindowManager()->fIsOpen("Players"));
+  EXPECT_EQ(fCurrent(), L"(none)");
+  fGetGGame()->fSavePlayers();
+  GG_PLAYER_LIST saved;
+  ASSERT_TRUE(saved.fLoad(fGetUserFolder()));
+  EXPECT_EQ(saved.fGetPlayerNames(), (std::vector<std::wstring>{L"Ann", L"Bob"}));
+  EXPECT_EQ(fUserFile("players.save").substr(0, 1), std::string(1, '\0')) << "saved with no current player";
 }
 
 TEST_F(WindowPlayers, AFullListDisablesNew) {

@@ -55,7 +55,7 @@ class WindowShop : public GG_OPTIONS_TEST {
     GG_OPTIONS_TEST::SetUp();
     gNow = kStart;
     previousClock = fSetHeartsClock(&fClock);
-    fLoad(kGrid, kStore);
+    fLoad(kGrid, fStore());
     shop = dynamic_cast<GG_WINDOW_SHOP*>(fGetWindowManager()->fFindWindow("Shop"));
     ASSERT_NE(shop, nullptr);
     ASSERT_NE(shop->fGetPages(), nullptr);
@@ -64,6 +64,7 @@ class WindowShop : public GG_OPTIONS_TEST {
     fSetHeartsClock(previousClock);
     GG_OPTIONS_TEST::TearDown();
   }
+  virtual std::string fStore() const { return kStore; }
   // A player with that balance, five hearts of five and the start counts.
   GG_PLAYER* fPlayer(uint32_t balance) {
     GG_PLAYER* ann = fAddPlayer(L"Ann");
@@ -198,6 +199,27 @@ TEST_F(WindowShop, APurchaseCountsPaysTellsTheLevelSavesAndThenShows) {
   EXPECT_EQ(ann->fGetItemCount("start_hint"), 4);
   EXPECT_EQ(ann->fGetStatistics().score, 199u);
   EXPECT_EQ(level.notes.size(), 1u);
+}
+
+// A store file that prices an offer below nothing: the shop neither offers
+// it nor pays the player for taking it.
+class WindowShopNegativePrice : public WindowShop {
+ protected:
+  std::string fStore() const override { return "<store><item name='errors' price='-50' value='9'/></store>"; }
+};
+
+TEST_F(WindowShopNegativePrice, IsNeverAffordable) {
+  GG_PLAYER* ann = fPlayer(0);
+  ann->fSetItemCount("errors", 3);
+  fOpen();
+  ASSERT_TRUE(fItemOf("errors").fIsAvailable());
+  EXPECT_FALSE(fBuyEnabled("errors"));
+  fClick("errors");
+  gPagesShop::fBuy(fFindBuyableStoreItem("errors"));
+  EXPECT_EQ(ann->fGetStatistics().score, 0u);
+  EXPECT_EQ(ann->fGetItemCount("errors"), 3);
+  EXPECT_FALSE(fCanAfford(0xFFFFFFFFu, -1)) << "not even the largest balance";
+  EXPECT_TRUE(fCanAfford(0xFFFFFFFFu, 0x7FFFFFFF));
 }
 
 TEST_F(WindowShop, WithoutAPlayerNothingIsBoughtAndTheTextsStay) {

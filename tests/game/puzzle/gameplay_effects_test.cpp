@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <utility>
 #include <string>
 #include <vector>
 
-#include "engine/render/renderer.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_player.h"
@@ -15,7 +12,6 @@
 #include "game/app/trophy_list.h"
 #include "game/puzzle/level_screen_fixture.h"
 #include "game/puzzle/quad_bounds.h"
-#include "support/recording_device.h"
 
 // The level's flights on the shipped effects file, a frame at a time: the
 // bonus coin from its cell to the counter and its amount, the hint's star
@@ -49,20 +45,9 @@ class GameplayEffects : public GG_LEVEL_SCREEN_TEST {
   }
   // The quads drawn in one frame.
   std::vector<ZS_QUAD> fDrawnInAFrame() {
-    auto* device = static_cast<ZAN::ZC_RECORDING_DEVICE*>(ZAN::zcRENDERER->fGetDevice());
-    device->recordData = true;
-    device->fForget();
-    fFrame();
-    std::vector<ZAN::ZS_VERTEX> vertices;
-    for (const auto& draw : device->draws) {
-      if (draw.stream != ZAN::ZE_STREAM::VERTICES) continue;
-      for (size_t i = 0; i + 5 < draw.indices.size(); i += 6) {
-        for (int corner = 0; corner < 4; ++corner) vertices.push_back(draw.vertices[draw.indices[i] + corner]);
-      }
-    }
-    device->recordData = false;
-    device->fForget();
-    return fQuads(vertices);
+    std::vector<ZS_QUAD> quads;
+    for (const auto& drawn : fDrawnQuadsInAFrame()) quads.push_back(drawn.second);
+    return quads;
   }
 };
 
@@ -252,17 +237,10 @@ TEST_F(GameplayEffects, RestartUnloadAndTheNextLevelEndEveryFlight) {
 class GameplayEffectsAtNoSpeed : public GameplayEffects {
  protected:
   void fPrepareTree() override {
-    const char* group = "data/share/main/GameProcess";
-    std::ifstream built(fBuiltEntry(group, "effects.xml"));
-    std::string text((std::istreambuf_iterator<char>(built)), std::istreambuf_iterator<char>());
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{R"(speed="650")", R"(speed="0")"},
-                                   {R"(speed="600")", R"(speed="0")"},
-                                   {R"(frames="8" fps="16")", R"(frames="8" fps="0")"}}) {
-      const size_t at = text.find(from);
-      ASSERT_NE(at, std::string::npos) << from;
-      text.replace(at, from.size(), to);
-    }
-    fRepackGroup(group, "effects.xml", {{"effects.xml", text}});
+    fRepackChanged("data/share/main/GameProcess", "effects.xml",
+                   {{R"(speed="650")", R"(speed="0")"},
+                    {R"(speed="600")", R"(speed="0")"},
+                    {R"(frames="8" fps="16")", R"(frames="8" fps="0")"}});
   }
 };
 

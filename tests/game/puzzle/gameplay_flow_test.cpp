@@ -3,12 +3,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/gui/gui_labels.h"
 #include "engine/windows/window_confirm.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_main.h"
 #include "game/app/game_player.h"
 #include "game/app/game_services.h"
+#include "game/app/trophy_list.h"
 #include "game/puzzle/level_screen_fixture.h"
 #include "game/puzzle/window_finish.h"
 
@@ -66,6 +68,20 @@ TEST_F(GameplayFlow, TheFinishWindowOpensOnceTheWaveHasCrossedAndItPausesTheLeve
   const float paused = level->fGetResult().elapsed;
   fFrames(10);
   EXPECT_EQ(level->fGetResult().elapsed, paused);
+}
+
+// The first win of a new profile opens the bronze purse: the balance the
+// finish window shows holds its 50 coins as well as the level's.
+TEST_F(GameplayFlow, TheFinishWindowsBalanceHoldsTheTrophiesTheWinPaid) {
+  fStartLevel(kP1First, kPack1);
+  fSolve();
+  ASSERT_TRUE(fGetTrophyList()->fIsOpened("tr_bronze_coin"));
+  EXPECT_EQ(player->fGetStatistics().score, 16u + 50u);
+  auto* finish = dynamic_cast<GG_WINDOW_FINISH*>(fGetWindowManager()->fFindWindow("GP_Finish"));
+  ASSERT_NE(finish, nullptr);
+  auto* balance = dynamic_cast<ZAN::ZC_GUI_WLABEL*>(finish->fGetGui()->fFindById(10));
+  ASSERT_NE(balance, nullptr);
+  EXPECT_EQ(balance->fGetText(), L"66");
 }
 
 struct LossCase {
@@ -159,6 +175,62 @@ TEST_F(GameplayFlow, UnloadAndRestartForgetTheDragTheFlightsAndTheTimers) {
   EXPECT_EQ(level->fGetEffectCount(), 0u);
   fFrames(5);
   EXPECT_FALSE(fOpen("GP_Finish"));
+}
+
+// A way back asked for while an earlier fade still closes waits for it and
+// is not lost.
+TEST_F(GameplayFlow, LeavingWhileTheLastFadeClosesStillReturnsToTheLevels) {
+  fStartLevel(kP1First, kPack1);
+  // The end of loading's own fade first.
+  for (int i = 0; i < 240 && fOpen("Fade_Transition"); ++i) fFrame(kFrame);
+  static bool covered;
+  covered = false;
+  gGame::fStartFade(nullptr, [](void*) { covered = true; });
+  for (int i = 0; i < 240 && !covered; ++i) fFrame(kFrame);
+  ASSERT_TRUE(covered);
+  gGame::fEndFade();
+  fFrame(kFrame);
+  ASSERT_TRUE(fGetWindowManager()->fFindWindow("Fade_Transition")->fIsInTransition());
+  level->fLeaveLevel(false);
+  for (int i = 0; i < 480 && (level->active || fOpen("Fade_Transition")); ++i) fFrame(kFrame);
+  EXPECT_FALSE(level->active);
+  EXPECT_TRUE(fOpen("Levels"));
+  EXPECT_FALSE(fOpen("Fade_Transition"));
+}
+
+struct LeaveCase {
+  const char* name;
+  void (*leave)(GG_LEVEL_SCREEN_TEST& test);
+};
+
+// The bulb clicked, then the level left within its slide: the slide-out must
+// not end in the next level and spend a hint there.
+TEST_F(GameplayFlow, AHintButtonStillSlidingSpendsNoHintOnceTheLevelIsLeft) {
+  const LeaveCase cases[] = {
+      {"restarted", [](GG_LEVEL_SCREEN_TEST&) { fGetGGame()->fRestartLevel(); }},
+      {"another level started", [](GG_LEVEL_SCREEN_TEST& test) { test.fStartLevel(kP1First + 1, kPack1); }},
+      {"unloaded", [](GG_LEVEL_SCREEN_TEST&) { fGetGGame()->fUnloadLevel(); }},
+  };
+  for (const LeaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fStartLevel(kP1First, kPack1);
+    ASSERT_GT(level->fGetResult().hintsAvailable, 0u);
+    GG_HINT_BUTTON& hint = level->fGetControls().fGetHintButton();
+    fFrames(60);  // the bulb has slid in
+    const ZAN::ZS_VECTOR3 bulb = hint.fGetSprite().fGetTransform()->fGetWorld().position;
+    fPointAt(static_cast<int>(bulb.x), static_cast<int>(bulb.y));
+    fGetGGame()->fOnKeyDown(1);
+    fGetGGame()->fOnKeyUp(1);
+    ASSERT_TRUE(hint.fIsSliding());
+    fFrames(5);
+    c.leave(*this);
+    EXPECT_FALSE(hint.fIsSliding());
+    if (!level->active) fStartLevel(kP1First, kPack1);
+    fFrames(60);
+    EXPECT_EQ(level->fGetResult().hintsUsed, 0u);
+    EXPECT_EQ(level->fGetEffectCount(), 0u);
+    EXPECT_FALSE(level->fIsInputLocked());
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/platform/input.h"
+#include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_services.h"
 #include "game/puzzle/level_screen_fixture.h"
@@ -179,6 +180,46 @@ TEST_F(GameplayInput, AnyKeysReleaseAppliesTheLineAndTheResetZoneCancelsIt) {
   level->fReleaseKey(1);
   EXPECT_EQ(level->fGetGrid().fGetOpenedFilledCells().size(), 4u);
   EXPECT_EQ(level->fGetDragStart(), GG_GRID_POSITION());
+}
+
+// The bin clicked without a drag flashes its tip: the tip opens, and once
+// it has opened it closes again by itself.
+TEST_F(GameplayInput, AClickOnTheBinWithoutADragFlashesItsTip) {
+  const ZAN::G_ANIMATION& bin = level->fGetControls().fGetResetZone().fGetZone();
+  const ZAN::ZS_TRANSFORM3 world = bin.fGetTransform()->fGetWorld();
+  fPointAt(static_cast<int>(world.position.x - world.pivot.x + bin.fGetWidth() / 2),
+           static_cast<int>(world.position.y - world.pivot.y + bin.fGetHeight() / 2));
+  ZAN::G_WINDOW_MANAGER& windows = *fGetWindowManager();
+  const char* tip = GG_RESET_SELECTION::FEEDBACK_WINDOW;
+  ASSERT_FALSE(windows.fIsOpen(tip));
+  fGetGGame()->fOnKeyDown(1);
+  fGetGGame()->fOnKeyUp(1);
+  EXPECT_TRUE(windows.fIsOpen(tip));
+  EXPECT_FALSE(level->fIsDragging());
+  int frames = 0;
+  while (windows.fIsOpen(tip) && frames < 600) {
+    fFrame();
+    ++frames;
+  }
+  EXPECT_FALSE(windows.fIsOpen(tip));
+  // It fades in and straight out again: longer than its opening alone.
+  EXPECT_GT(frames, 36);
+  // A click elsewhere shows nothing.
+  fPointAt(5, 5);
+  fGetGGame()->fOnKeyDown(1);
+  fGetGGame()->fOnKeyUp(1);
+  EXPECT_FALSE(windows.fIsOpen(tip));
+}
+
+TEST_F(GameplayInput, ATimedLockIgnoresPressesUntilItRunsOut) {
+  level->fLockInputFor(0.5f);
+  fPointAtCell(4, 4);
+  EXPECT_EQ(level->fPressKey(1), 0);
+  fFrames(27, 1.0f / 60.0f);
+  EXPECT_TRUE(level->fIsInputLocked());
+  fFrames(6, 1.0f / 60.0f);
+  EXPECT_FALSE(level->fIsInputLocked());
+  EXPECT_EQ(level->fPressKey(1), kTaken);
 }
 
 TEST_F(GameplayInput, MovesPassTheInputLockButNotThePause) {

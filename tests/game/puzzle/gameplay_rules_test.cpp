@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "game/app/game.h"
 #include "game/app/game_player.h"
 #include "game/app/game_services.h"
 #include "game/app/level_progress.h"
+#include "game/app/pack_progress.h"
 #include "game/app/trophy_list.h"
 #include "game/puzzle/level_screen_fixture.h"
 
@@ -248,6 +251,80 @@ TEST_F(GameplayRules, AWinWithoutErrorsChecksTheRunTrophyAndPaysItsBonus) {
   // which the first coins won open.
   EXPECT_TRUE(fGetTrophyList()->fIsOpened("tr_bronze_coin"));
   EXPECT_EQ(stored->fGetStatistics().score, 16u + 50u + 50u);
+}
+
+// Each trophy of the win and of a landed hint, with a condition that holds
+// only for the value its check must carry.
+class GameplayTrophies : public GG_LEVEL_SCREEN_TEST {
+ protected:
+  void fPrepareTree() override {
+    const auto trophy = [](const char* name, const char* type, const char* value, const char* comparison) {
+      return std::string("<trophy name=\"") + name + "\" desc=\"" + name + "_desc\" bonus=\"10\"" +
+             " image_open=\"data/share/image/gui tr_pack_1.png\" image_close=\"data/share/image/gui tr_closed.png\">" +
+             "<condition value_type=\"" + type + "\" value=\"" + value + "\" operator=\"" + comparison +
+             "\"/></trophy>";
+    };
+    std::string xml = "<trophies>";
+    for (const char* name : {"tr_pack_0", "tr_pack_1", "tr_pack_2"}) xml += trophy(name, "float", "1.0", "&gt;=");
+    // Below any time the level's own frames can give.
+    xml += trophy("m_tr_time", "float", "0.3", "&lt;");
+    for (const char* name : {"tr_stars_1", "tr_stars_2", "tr_stars_3"}) xml += trophy(name, "uint", "2", "==");
+    xml += trophy("pc_tr_hint_use", "uint", "10", "==");
+    fRepackGroup("data/share/main/other", "trophies.xml", {{"trophies.xml", xml + "</trophies>"}});
+  }
+};
+
+struct TrophyCase {
+  const char* name;
+  void (*prepare)(GG_PLAYER& player);
+  bool byHint;  // a hint lands; else the level is won without an error
+  std::vector<const char*> opened;
+};
+
+TEST_F(GameplayTrophies, EachCheckCarriesItsValue) {
+  const TrophyCase cases[] = {
+      // The selection's silent check of a profile without a best time (0)
+      // opens it; closed again, the win's check must bring the best time.
+      {"the shortest time, not this one",
+       [](GG_PLAYER& p) {
+         p.fGetStatistics().minLevelTime = 0.25f;
+         fGetTrophyList()->fResetAll();
+       },
+       false,
+       {"m_tr_time"}},
+      {"the pack's share names the pack by id + 1",
+       [](GG_PLAYER& p) {
+         const GG_PACK_PROGRESS* pack = p.fFindPack(kPack1);
+         for (int32_t i = 1; i < pack->fGetLevelCount(); ++i) pack->fGetLevelAt(i)->fRaiseStars(1);
+       },
+       false,
+       {"tr_pack_1"}},
+      {"the three-star levels",
+       [](GG_PLAYER& p) { p.fFindPack(kPack1)->fGetLevelAt(1)->fRaiseStars(3); },
+       false,
+       {"tr_stars_1", "tr_stars_2", "tr_stars_3"}},
+      {"every hint used so far", [](GG_PLAYER& p) { p.fGetStatistics().hintUse = 9; }, true, {"pc_tr_hint_use"}},
+  };
+  const char* const all[] = {"tr_pack_0",  "tr_pack_1",  "tr_pack_2",  "m_tr_time",
+                             "tr_stars_1", "tr_stars_2", "tr_stars_3", "pc_tr_hint_use"};
+  std::vector<std::string> open;
+  for (const TrophyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fStartLevel(kP1First, kPack1, c.prepare);
+    fFilledCells();
+    if (c.byHint) {
+      level->fUseHint();
+      ASSERT_TRUE(fRunOutEffects());
+    } else {
+      fWin(*this, *level, 0);
+      ASSERT_TRUE(level->fIsLevelOver());
+    }
+    open.insert(open.end(), c.opened.begin(), c.opened.end());
+    for (const char* name : all) {
+      const bool expected = std::find(open.begin(), open.end(), name) != open.end();
+      EXPECT_EQ(fGetTrophyList()->fIsOpened(name), expected) << name;
+    }
+  }
 }
 
 TEST_F(GameplayRules, ALossSpendsAHeartAndEndsTheRuns) {

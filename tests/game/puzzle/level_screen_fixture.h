@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/app/game_start_fixture.h"
@@ -9,6 +10,7 @@
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
 #include "game/puzzle/gameplay.h"
+#include "game/puzzle/quad_bounds.h"
 
 namespace game::test {
 
@@ -21,6 +23,10 @@ class GG_LEVEL_SCREEN_TEST : public GG_GAME_START_TEST {
   void SetUp() override;
   // Changes to the data tree before the game starts.
   virtual void fPrepareTree() {}
+  // For fPrepareTree: the group repacked with its built entry changed, each
+  // text (which must be there) replaced by its new text.
+  void fRepackChanged(const std::string& group, const std::string& entry,
+                      const std::vector<std::pair<std::string, std::string>>& changes);
 
  public:
   // Public for the tables of cases that drive the level.
@@ -41,6 +47,8 @@ class GG_LEVEL_SCREEN_TEST : public GG_GAME_START_TEST {
   bool fRunOutEffects(int maxFrames = 1200);
   // Every filled cell in reading order, bonus flags cleared.
   std::vector<GG_ELEMENT*> fFilledCells();
+  // The quads one frame draws, in order, each with its texture's name.
+  std::vector<std::pair<uint32_t, ZS_QUAD>> fDrawnQuadsInAFrame();
   // The profile as the save file holds it now (read afresh each call).
   GG_PLAYER* fReadSaved();
 

@@ -124,6 +124,21 @@ TEST(CrossingOut, ExamplesCrossWhatTheOpenedCellsSettle) {
   }
 }
 
+// Far along a long line the room before a run is still looked at: the
+// second of two runs of 2 keeps its clue while either side has room.
+TEST(CrossingOut, ALongLineLooksForRoomBeforeARunFarAlongIt) {
+  std::string line(1100, '.');
+  line.replace(1090, 2, "##");
+  line.replace(1095, 2, "##");
+  LINE_GRID grid(line, true);
+  grid.fOpen(1095, true);
+  grid.fOpen(1096, true);
+  EXPECT_EQ(grid.fCrossed(), "00");
+  grid.fOpen(1098, true);
+  grid.fOpen(1099, true);
+  EXPECT_EQ(grid.fCrossed(), "01");
+}
+
 // The same rules as the game's, except that the room for another run of a
 // clue's length is found by trying every placement: a run needs unopened
 // cells, and an opened filled cell next to it takes its separator.

@@ -95,6 +95,19 @@ TEST_F(GridTest, ALineOverOpenedCellsOnlyChecksTheWin) {
   EXPECT_EQ(owner.fTake(), std::vector<std::string>{"win"});
 }
 
+TEST_F(GridTest, RevealingAllClaimsEachFilledCellAsItsOwnLine) {
+  ASSERT_TRUE(fStart({"#.#", ".+.", "..#"}));
+  grid->fSetRevealStep(0.25f);
+  grid->fApplyLine(0, 2, 0, 2, 1);
+  owner.fTake();
+  grid->fRevealAll();
+  // The opened cell only checks the win; each other claim sounds at once.
+  EXPECT_EQ(owner.fTake(), (std::vector<std::string>{"right 0 0", "sound fulltileclick", "win", "win", "right 2 2",
+                                                     "sound fulltileclick", "win"}));
+  EXPECT_FLOAT_EQ(grid->fGetSolvedRatio(), 1.0f);
+  EXPECT_FALSE(grid->fGetCell(0, 1)->fIsOpened());
+}
+
 // A generator of the same sequence from the shared one's state, which stays
 // the shared one.
 std::unique_ptr<ZAN::ZC_RANDOM> fReferenceRandom(const ZAN::ZC_RANDOM& shared) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/gui/gui_buttons.h"
 #include "engine/windows/window_confirm.h"
 #include "engine/windows/window_manager.h"
@@ -61,23 +63,36 @@ TEST_F(GameMenuWindow, RestartIsOfferedOnlyWithAHeart) {
   }
 }
 
-TEST_F(GameMenuWindow, AConfirmedRestartSpendsAHeartAndPlaysTheLevelAgain) {
-  fOpenOver(2);
-  menu->fOnCommand(GG_WINDOW_GAME_MENU::RESTART);
-  G_WINDOW_CONFIRM* question = fQuestion("Confirm_Restart_Level");
-  ASSERT_NE(question, nullptr);
-  question->fOnAnswer(G_WINDOW_CONFIRM::NO);
-  fFrames(20, kFrame);
-  EXPECT_EQ(fHearts(), 2);
-  EXPECT_TRUE(fClaimKept());
-  EXPECT_TRUE(fOpen(GG_WINDOW_GAME_MENU::NAME));
+struct RestartCase {
+  const char* alreadyUp;  // a question open before the menu asks
+  const char* asked;
+};
 
-  menu->fOnCommand(GG_WINDOW_GAME_MENU::RESTART);
-  question->fOnAnswer(G_WINDOW_CONFIRM::YES);
-  fFrames(20, kFrame);
-  EXPECT_EQ(fHearts(), 1);
-  EXPECT_FALSE(fClaimKept());
-  EXPECT_FALSE(fOpen(GG_WINDOW_GAME_MENU::NAME));
+// The level's restart question, or the finish window's one while the
+// level's is up already; a yes restarts the same way from either.
+TEST_F(GameMenuWindow, AConfirmedRestartSpendsAHeartAndPlaysTheLevelAgain) {
+  const RestartCase cases[] = {{nullptr, "Confirm_Restart_Level"},
+                               {"Confirm_Restart_Level", "Confirm_Restart_In_Finish"}};
+  for (const RestartCase& c : cases) {
+    SCOPED_TRACE(c.asked);
+    fOpenOver(2);
+    if (c.alreadyUp) fGetWindowManager()->fOpenWindow(c.alreadyUp, true);
+    menu->fOnCommand(GG_WINDOW_GAME_MENU::RESTART);
+    G_WINDOW_CONFIRM* question = fQuestion(c.asked);
+    ASSERT_NE(question, nullptr);
+    question->fOnAnswer(G_WINDOW_CONFIRM::NO);
+    fFrames(20, kFrame);
+    EXPECT_EQ(fHearts(), 2);
+    EXPECT_TRUE(fClaimKept());
+    EXPECT_TRUE(fOpen(GG_WINDOW_GAME_MENU::NAME));
+
+    menu->fOnCommand(GG_WINDOW_GAME_MENU::RESTART);
+    question->fOnAnswer(G_WINDOW_CONFIRM::YES);
+    fFrames(20, kFrame);
+    EXPECT_EQ(fHearts(), 1);
+    EXPECT_FALSE(fClaimKept());
+    EXPECT_FALSE(fOpen(GG_WINDOW_GAME_MENU::NAME));
+  }
 }
 
 TEST_F(GameMenuWindow, AConfirmedLeaveSpendsAHeartAndOpensTheLevelsBehindTheFade) {
@@ -94,6 +109,21 @@ TEST_F(GameMenuWindow, AConfirmedLeaveSpendsAHeartAndOpensTheLevelsBehindTheFade
   question->fOnAnswer(G_WINDOW_CONFIRM::YES);
   EXPECT_EQ(fHearts(), 1);
   fExpectLeftBehindFade(GG_WINDOW_GAME_MENU::NAME);
+}
+
+TEST_F(GameMenuWindow, OptionsAndShopOpenOverTheMenu) {
+  fOpenOver(1);
+  for (const auto& [command, window] : {std::pair{GG_WINDOW_GAME_MENU::OPTIONS, "Options"},
+                                        std::pair{GG_WINDOW_GAME_MENU::SHOP, "Shop"}}) {
+    SCOPED_TRACE(window);
+    menu->fOnCommand(command);
+    fFrames(20, kFrame);
+    EXPECT_TRUE(fOpen(window));
+    EXPECT_TRUE(fOpen(GG_WINDOW_GAME_MENU::NAME));
+    EXPECT_TRUE(level->paused);
+    fGetWindowManager()->fCloseWindow(window, true);
+    fFrames(5, kFrame);
+  }
 }
 
 TEST_F(GameMenuWindow, ResumeClosesTheMenuAndTheClockRunsAgain) {

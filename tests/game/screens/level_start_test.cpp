@@ -74,5 +74,29 @@ TEST_F(LevelStart, ALevelThatDoesNotLoadBringsTheLevelBrowserBack) {
   EXPECT_EQ(dynamic_cast<GG_WINDOW_LEVEL*>(fWindows().fFindWindow("Levels"))->fGetGrid()->fGetPackId(), 0);
 }
 
+// A choice made while the last fade still closes is not lost: the fade
+// opens again once it has closed, and the level starts behind it.
+TEST_F(LevelStart, AChoiceWhileTheLastFadeClosesStillStartsTheLevel) {
+  fLeaveAFadeClosing();
+  auto* levels = dynamic_cast<GG_WINDOW_LEVEL*>(fWindows().fFindWindow("Levels"));
+  levels->fGetGrid()->fOnItemClick(levels->fGetGrid()->fGetItems().objects.at(1));
+  fStep(12);
+  EXPECT_EQ(scene.loads, std::vector<std::string>{"p0 l1.xml"});
+  EXPECT_FALSE(fIsOpen("Fade_Transition"));
+}
+
+// The current player's record shows the tile, but the template's record,
+// which names the level file, lacks the pack: the way back is the failed
+// start's, not a screen left empty behind a closed menu.
+TEST_F(LevelStart, ALevelTheTemplateLacksBringsTheLevelBrowserBack) {
+  fGame().fGetDefaultPlayer() = GG_PLAYER(L"template");
+  fChooseTile(0);
+  fStep(8);
+  EXPECT_TRUE(scene.loads.empty());
+  EXPECT_TRUE(fIsOpen("Levels"));
+  EXPECT_TRUE(fIsOpen("Packs_Menu"));
+  EXPECT_FALSE(fIsOpen("Fade_Transition"));
+}
+
 }  // namespace
 }  // namespace game::test

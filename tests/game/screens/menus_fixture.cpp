@@ -79,9 +79,11 @@ std::string fQuestion(const std::string& name, const std::string& key) {
                  "_modal=\"1\"");
 }
 
-std::string fLevelGrid() {
+}  // namespace
+
+std::string fLevelGrid(int tiles) {
   std::string xml = R"(<levels cols="3" rows="2" interval_x="20" interval_y="10" turn_type="SLIDE_HORIZONTAL" turn_time="0.5">)";
-  for (int i = 0; i < 12; ++i) xml += R"(<level background="tile.png" font="mono"><star picture="star.png" shift_x="-20" shift_y="30"/></level>)";
+  for (int i = 0; i < tiles; ++i) xml += R"(<level background="tile.png" font="mono"><star picture="star.png" shift_x="-20" shift_y="30"/></level>)";
   return xml + "</levels>";
 }
 
@@ -97,6 +99,8 @@ std::string fPackGrid(int tiles) {
   }
   return xml + "</packs>";
 }
+
+namespace {
 
 // Tiles of tr_a, tr_b and a name the list lacks, two a page.
 std::string fTrophyGrid() {
@@ -138,7 +142,7 @@ void ZC_MENUS_TEST::SetUp() {
   fWrite("data/share/main/other/packs_description.xml", fPacksXml());
   fWrite("player.xml", fTemplateXml());
   fWrite("trophies.xml", fTrophiesXml());
-  fWrite("levels.xml", fLevelGrid());
+  fWrite("levels.xml", fLevelGrid(12));
   fWrite("packs.xml", fPackGrid(4));
   fWrite("trophy_grid.xml", fTrophyGrid());
   fWrite("help.xml", fHelpGrid());
@@ -228,6 +232,14 @@ ZAN::G_WINDOW_MANAGER* ZC_MENUS_TEST::fGetWindowManagerOrDie() {
 
 void ZC_MENUS_TEST::fStep(int frames) {
   for (int i = 0; i < frames; ++i) fWindows().fUpdate();
+}
+
+void ZC_MENUS_TEST::fLeaveAFadeClosing() {
+  gGame::fStartFade(nullptr, [](void*) {});
+  fStep(4);
+  gGame::fEndFade();
+  fStep(1);
+  ASSERT_TRUE(fWindows().fFindWindow("Fade_Transition")->fIsInTransition());
 }
 
 void ZC_MENUS_TEST::fClickAt(float x, float y, int key) {

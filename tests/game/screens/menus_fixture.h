@@ -48,6 +48,9 @@ class ZC_MENUS_TEST : public ZAN::test::ZC_GUI_TEST {
   // Opens the window at once and lets its transition finish.
   ZAN::G_WINDOW* fOpen(const std::string& name);
   bool fIsOpen(const std::string& name) { return fWindows().fIsOpen(name); }
+  // A fade of the game's opened and ended again: it is still closing when
+  // this returns.
+  void fLeaveAFadeClosing();
 
  private:
   static ZAN::G_WINDOW_MANAGER* fGetWindowManagerOrDie();
@@ -55,6 +58,11 @@ class ZC_MENUS_TEST : public ZAN::test::ZC_GUI_TEST {
   std::string windowList;
   std::vector<std::pair<std::string, std::string>> extraFiles;
 };
+
+// The level browser's grid file: tiles of 3 x 2 a page.
+std::string fLevelGrid(int tiles);
+// The pack browser's grid file: tiles of 2 x 1 a page.
+std::string fPackGrid(int tiles);
 
 // The texts of the test's string table: "[key]" for each key the fixture's
 // windows use, so a label shows which key it was given.

@@ -5,6 +5,7 @@
 #include "game/app/player_list.h"
 #include "game/screens/window_help.h"
 #include "game/screens/window_level.h"
+#include "game/screens/window_pack.h"
 #include "game/screens/window_pack_menu.h"
 #include "game/screens/window_trophy.h"
 #include "tests/game/screens/menus_fixture.h"
@@ -44,6 +45,29 @@ TEST_F(Paging, ANextCommandMidSlideLeavesGridAndDotsTogether) {
   levels->fShowPack(fGetPlayerList()->fGetCurrentPlayer()->fFindPack(0));
   EXPECT_EQ(levels->fGetGrid()->fGetShownPage(), 0);
   EXPECT_EQ(levels->fGetDots()->fGetCurrentPage(), 0u);
+}
+
+TEST_F(Paging, ThePackAndLevelBrowsersHideBothArrowsOnASinglePage) {
+  fAddFile("levels.xml", fLevelGrid(6));
+  fAddFile("packs.xml", fPackGrid(2));
+  fStart();
+  fAddPlayer("1");
+  fGame().fOpenPacks();
+  fStep(2);
+  auto* packs = fWindow<GG_WINDOW_PACK>("Packs");
+  ASSERT_EQ(packs->fGetGrid()->fGetPageCount(), 1);
+  fGame().fOpenLevels(0, true);
+  fStep(2);
+  auto* levels = fWindow<GG_WINDOW_LEVEL>("Levels");
+  ASSERT_EQ(levels->fGetGrid()->fGetPageCount(), 1);
+  // Nothing shows them again: neither a command nor another pack.
+  levels->fOnCommand(GG_WINDOW_LEVEL::NEXT);
+  levels->fShowPack(fGetPlayerList()->fGetCurrentPlayer()->fFindPack(1));
+  for (ZAN::G_WINDOW* window : {static_cast<ZAN::G_WINDOW*>(packs), static_cast<ZAN::G_WINDOW*>(levels)}) {
+    SCOPED_TRACE(window->fGetName());
+    EXPECT_FALSE(fVisible(window, 1));
+    EXPECT_FALSE(fVisible(window, 2));
+  }
 }
 
 TEST_F(Paging, TheTrophyBrowserIgnoresArrowsMidTurnAndNeverHidesThem) {
@@ -126,6 +150,19 @@ TEST_F(Paging, BackFromABrowserReturnsToTheTitleBehindTheFade) {
   for (const char* name : {"Trophy", "Trophy_Title", "Packs", "Packs_Menu", "Back", "Fade_Transition"}) {
     EXPECT_FALSE(fIsOpen(name)) << name;
   }
+}
+
+TEST_F(Paging, BackWhileTheLastFadeClosesStillReturnsToTheTitle) {
+  fAddWindow("Title", "<window _type=\"G_WINDOW_SIMPLE\" _name=\"Title\" _typeOpen=\"SH_MOMENTAL\"/>");
+  fStart();
+  fAddPlayer("1");
+  fGame().fOpenPacks();
+  fStep(2);
+  fLeaveAFadeClosing();
+  fWindow<GG_WINDOW_PACK_MENU>("Packs_Menu")->fOnCommand(GG_WINDOW_PACK_MENU::BACK);
+  fStep(12);
+  EXPECT_TRUE(fIsOpen("Title"));
+  for (const char* name : {"Packs", "Packs_Menu", "Fade_Transition"}) EXPECT_FALSE(fIsOpen(name)) << name;
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_opengl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/close_request.h"
@@ -17,6 +19,7 @@
 #include "engine/platform/window.h"
 #include "support/image.h"
 #include "support/message_box.h"
+#include "support/watchdog.h"
 #include "support/window_driver.h"
 #include "support/x_server.h"
 
@@ -260,6 +263,32 @@ TEST_F(XWindowTest, MessageBoxesBlockUntilDismissed) {
   test::ZC_BOX_DISMISSER another("error");
   EXPECT_EQ(sdl::fShowMessageBox("error", "defaultTexture not exist!!!", nullptr), 1);
   EXPECT_TRUE(another.fDismissed());
+}
+
+// A log-out while a box is up: the end signal (to this process alone, not to
+// the box's) ends the box as if it was answered, is one close request, and
+// no box shows after it.
+TEST_F(XWindowTest, AnEndSignalEndsTheBoxThatIsUpAndShowsNoMore) {
+  gFired.clear();
+  std::thread logOut([] {
+    test::ZS_X_WINDOW box;
+    if (test::fWaitForWindow("Warning", box)) kill(getpid(), SIGTERM);
+  });
+  std::unique_ptr<test::ZC_WATCHDOG> watchdog = test::fWatchMessageBox("Warning");
+  EXPECT_EQ(window->fMessageBox("Warning", "No sound device has been detected."), 1);
+  watchdog.reset();
+  logOut.join();
+  EXPECT_TRUE(test::fWaitForNoWindow("Warning"));
+
+  ::testing::internal::CaptureStderr();
+  watchdog = test::fWatchMessageBox("error");
+  EXPECT_EQ(sdl::fShowMessageBox("error", "defaultTexture not exist!!!", nullptr), 1);
+  watchdog.reset();
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("error: defaultTexture not exist!!!"), std::string::npos);
+
+  EXPECT_TRUE(fPumpUntil([&] { return fCount("exit") == 1; }));
+  fPumpFor(200);
+  EXPECT_EQ(gFired, std::vector<std::string>{"exit"});
 }
 
 }  // namespace
