@@ -121,7 +121,7 @@ class ZC_GUI_OBJECT {
   // reporting child.
   ZS_GUI_EVENT_RECORD* fDispatch(ZT_HANDLER handler, bool clearLaterSiblings);
   void fAdopt(ZC_GUI_OBJECT* child);
-  // Deletes that child, telling fOnChildRemoved first.
+  // Takes that child out of the children, tells fOnChildRemoved, then deletes it.
   void fErase(std::vector<std::unique_ptr<ZC_GUI_OBJECT>>::iterator it);
 
   ZC_GUI_OBJECT* parent = nullptr;
