@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/posix/end_signal.h"
+#include "engine/platform/sdl/message_box.h"
 
 namespace ZAN::sdl {
 
@@ -34,7 +34,7 @@ bool fInitVideo() {
   // The engine answers the end signals itself, also while a message box
   // is up (SDL's own answer waits for the event queue).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  fInstallEndSignals();
+  fPrepareMessageBoxes();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (fIsHeadlessDriverUnasked(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
