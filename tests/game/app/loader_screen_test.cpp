@@ -12,6 +12,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/render/renderer.h"
 #include "engine/windows/window_manager.h"
+#include "game/app/game.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
@@ -149,6 +150,33 @@ TEST_F(LoaderScreenTest, ASplashInFullOverAnOpaqueBackdropHidesTheSplashesBelow)
 
 TEST_F(LoaderScreenTest, ATranslucentBackdropHidesNothing) { fExpectSplashesDrawn("128 0 0 0", 3, 3); }
 
+// The first frame waits only for the first splash; the others and the
+// background are read one a frame while it hides them (a splash that shows
+// before its turn came is read as it is drawn: see the translucent backdrop
+// above), and each splash's texture goes once it has faded out.
+TEST_F(LoaderScreenTest, PicturesAreReadAsTheyAreNeeded) {
+  fDescribe(kThreeSplashes + "<background><FILE>data/share/image/gui loading_background.png</FILE></background>");
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  // The job's own textures are all made by then.
+  gLoaderScreen->thread->fJoin();
+  const size_t atStart = ZAN::zcAPP_RENDERER->fGetTextureCount();
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 1) << "one splash more";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 2) << "the last splash";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 3) << "the background";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 3) << "nothing left to read";
+  // Past its turn and faded out, a splash is not drawn again: its texture
+  // goes.
+  fPress();
+  fFrames(10, 0.05f);
+  EXPECT_EQ(gLoaderScreen->fGetSplashColor(0), 0x00FFFFFFu);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 2);
+  ASSERT_TRUE(fRunUntilLoaded());
+}
+
 TEST_F(LoaderScreenTest, ASplashMissingOnDiskIsLeftOut) {
   fDescribe("<splashes time_per_splash=\"1.5\" time_fade=\"0.5\"><s><FILE>data/s0.png</FILE></s>"
             "<s><FILE>data/none.png</FILE></s><s><FILE>data/s1.png</FILE></s></splashes>");
@@ -191,6 +219,23 @@ TEST_F(LoaderScreenTest, TheFadeCoversTheEndOfLoading) {
   fFrames(10, 0.1f);
   EXPECT_FALSE(fGetWindowManager()->fIsOpen("Fade_Transition"));
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
+}
+
+// A screen change asked for while the loading's fade still closes waits for
+// the close and then runs behind a fade of its own.
+TEST_F(LoaderScreenTest, AFadeAskedForWhileTheLoadingFadeClosesRunsItsStep) {
+  fDescribe("");
+  fAddFade();
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  gLoaderScreen->thread->fJoin();
+  for (int frames = 0; gAppState == 0 && frames < 100; ++frames) fFrame(0.1f);
+  ASSERT_EQ(gAppState, 1);
+  ASSERT_TRUE(fGetWindowManager()->fFindWindow("Fade_Transition")->fIsInTransition());
+  static bool covered;
+  covered = false;
+  gGame::fStartFade(nullptr, [](void*) { covered = true; });
+  for (int frames = 0; !covered && frames < 100; ++frames) fFrame(0.1f);
+  EXPECT_TRUE(covered);
 }
 
 }  // namespace
