@@ -4,7 +4,6 @@
 // Wall-clock time per frame, the main thread's CPU (the CPU column) and the
 // whole process's CPU with the rasteriser's threads (process_cpu_ms).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/process_cpu.h"
 #include "bench/support/ratio_reporter.h"
 #include "engine/math/transform.h"
 #include "engine/objects/hot_spot.h"
@@ -24,13 +24,6 @@ namespace {
 
 // The process's CPU per frame of each run, for the line after the runs.
 std::vector<double> gProcessCpu;
-
-double fProcessCpuSeconds() {
-  rusage usage;
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 ZS_TEXTURE* fPatternTexture(ZC_RENDERER& renderer, int width, int height, uint32_t seed) {
   std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
@@ -74,7 +67,7 @@ void BM_FullScreenFrame(benchmark::State& run) {
   for (ZS_PLACED& placed : scene) placed.sprite->fSetTransform(&placed.transform);
   double cpu = 0;
   for (auto _ : run) {
-    const double before = fProcessCpuSeconds();
+    const double before = bench::fProcessCpuSeconds();
     renderer.fBeginFrame();
     for (ZS_PLACED& placed : scene) placed.sprite->fDraw();
     renderer.fFlush();
@@ -82,7 +75,7 @@ void BM_FullScreenFrame(benchmark::State& run) {
     renderer.fGetDevice()->fReadPixels(0, 0, 1, 1, &pixel);  // waits for the frame to be drawn
     benchmark::DoNotOptimize(pixel);
     renderer.fEndFrame();
-    cpu += fProcessCpuSeconds() - before;
+    cpu += bench::fProcessCpuSeconds() - before;
   }
   gProcessCpu.push_back(cpu / static_cast<double>(run.iterations()));
   run.counters["process_cpu_ms"] = benchmark::Counter(gProcessCpu.back() * 1e3);

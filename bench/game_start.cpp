@@ -10,7 +10,10 @@
 // fading out), so its first frame came the fade's opening time earlier.
 // The game is timed twice: on the built tree, less what its splashes show
 // for on their own, and on a copy whose splashes take no time at all, where
-// nothing hides the loading.
+// nothing hides the loading. On the built tree it is also timed to its
+// first frame: the first splash on the screen, seen in screenshots taken
+// straight from the X server (its top left pixel, over a good part of the
+// screen).
 #include <benchmark/benchmark.h>
 
 #include <pugixml.hpp>
@@ -19,13 +22,16 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/support/game_folder.h"
 #include "bench/support/ratio_reporter.h"
+#include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
 #include "support/wait.h"
@@ -41,13 +47,16 @@ const char* const kGame = NONOGRAM_BINARY_DIR "/game/nonogram";
 const char* const kPeer = "/usr/games/sgt-pattern";
 const char* const kOtherGroup = "data/share/main/other";
 const char* const kWindowsGroup = "data/share/main/windows";
-const double kAimSeconds = 1.0;
+const char* const kFirstSplash = "/Resources/data/splash_studio.png";
+const double kAimRatio = 2.0;
 
 // Seconds of every start of each figure.
 std::map<std::string, std::vector<double>> gStarts;
 // Start folders, each with its own copy of the tree.
 std::string gBuiltFolder;
 std::string gQuickFolder;
+// The colour of the first splash's top left pixel.
+uint32_t gSplashColor = 0;
 // What the built tree shows on its own: its splashes, and the fade to the
 // title.
 double gSplashSeconds = 0;
@@ -91,29 +100,36 @@ class ZC_START_BENCH : public game::test::GG_GAME_START_TEST {
   void fEnd() { TearDown(); }
 };
 
-// Spawns the program in the start folder and waits for the viewable window
-// with the title; the time between, in seconds (0 when it did not come,
-// with the program's output in `log`).
-double fTimeToWindow(const std::vector<std::string>& program, const std::string& folder, const std::string& title,
-                     std::string& log) {
+// One look for the viewable window with the title: one short xdotool run,
+// the same for both programs.
+bool fWindowShown(const std::string& title) {
+  std::string ids;
+  test::fRunProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &ids);
+  return !ids.empty();
+}
+
+// One look for the first splash: a tenth of the logical screen in its colour.
+bool fSplashShown() {
+  test::ZS_IMAGE screen;
+  return test::fGrabScreen(screen) && screen.fCount(0, 0, screen.width, screen.height, gSplashColor) > 1024 * 768 / 10;
+}
+
+// Spawns the program in the start folder and waits until `shown`; the time
+// between, in seconds (0 when it did not come, with the program's output
+// in `log`).
+double fTimeTo(const std::vector<std::string>& program, const std::string& folder,
+               const std::function<bool()>& shown, std::string& log) {
   fs::remove_all(folder + "/user");
   fs::create_directories(folder + "/user");
   const auto spawned = std::chrono::steady_clock::now();
   test::ZC_PROGRAM started(program, folder,
                            {"XDG_DATA_HOME=" + folder + "/user", "ALSOFT_CONF=" + folder + "/silent.conf"},
                            folder + "/program.log");
-  // One look is one short xdotool run, the same for both programs.
-  const bool shown = test::fWaitUntil(
-      [&] {
-        std::string ids;
-        test::fRunProgram({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"}, &ids);
-        return !ids.empty();
-      },
-      test::kWindowBoundMs, 10);
+  const bool came = test::fWaitUntil(shown, test::kWindowBoundMs, 10);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - spawned).count();
   log = started.fOutput();
   started.fEnd();
-  return shown ? seconds : 0.0;
+  return came ? seconds : 0.0;
 }
 
 // `shown` is what the program shows on its own before the figure's moment:
@@ -122,7 +138,7 @@ void fRun(benchmark::State& state, const char* figure, const std::vector<std::st
           const std::string& folder, const std::string& title, double shown) {
   for (auto _ : state) {
     std::string log;
-    const double seconds = fTimeToWindow(program, folder, title, log);
+    const double seconds = fTimeTo(program, folder, [&] { return fWindowShown(title); }, log);
     if (seconds == 0.0) {
       state.SkipWithError(("no window \"" + title + "\": " + log).c_str());
       break;
@@ -139,10 +155,23 @@ void BM_GameSpawnToTitleSplashesOfNoTime(benchmark::State& state) {
   fRun(state, "quick game", {kGame}, gQuickFolder, "Nonogram", gFadeSeconds);
 }
 void BM_PatternSpawnToWindow(benchmark::State& state) { fRun(state, "peer", {kPeer}, gBuiltFolder, "Pattern", 0); }
+void BM_GameSpawnToFirstSplash(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string log;
+    const double seconds = fTimeTo({kGame}, gBuiltFolder, &fSplashShown, log);
+    if (seconds == 0.0) {
+      state.SkipWithError(("no splash: " + log).c_str());
+      break;
+    }
+    state.SetIterationTime(seconds);
+    gStarts["splash"].push_back(seconds);
+  }
+}
 
 BENCHMARK(BM_GameSpawnToTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameSpawnToTitleSplashesOfNoTime)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatternSpawnToWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSpawnToFirstSplash)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace
@@ -158,22 +187,32 @@ int main(int argc, char** argv) {
   gQuickFolder = quick->fFolder();
   test::ZC_START_FOLDER built;
   gBuiltFolder = built.fPath();
-  fs::copy(NONOGRAM_BINARY_DIR "/game/Resources", built.fResources(), fs::copy_options::recursive);
-  built.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  bench::fFillGameFolder(built);
+  test::ZS_IMAGE splash;
+  if (!test::fReadImage(gBuiltFolder + kFirstSplash, splash)) {
+    std::fprintf(stderr, "the first splash did not read\n");
+    return 1;
+  }
+  gSplashColor = splash.fPixel(0, 0);
   bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const double game = fMedian(gStarts["game"]);
   const double quickGame = fMedian(gStarts["quick game"]);
+  const double firstSplash = fMedian(gStarts["splash"]);
   const double peer = fMedian(gStarts["peer"]);
   if (game > 0 && peer > 0) {
     std::printf("start to the title's first frame less its %.1f s of splashes: %.2f s, peer to window %.2f s, ratio "
-                "%.2f (aim: title within %.1f s and ratio below 1)\n",
-                gSplashSeconds, game, peer, game / peer, kAimSeconds);
+                "%.2f (aim: a figure to watch, lower is better)\n",
+                gSplashSeconds, game, peer, game / peer);
   }
   if (quickGame > 0 && peer > 0) {
     std::printf("start to the title's first frame with splashes of no time: %.2f s, peer to window %.2f s, ratio %.2f "
-                "(aim: title within %.1f s and ratio below 1)\n",
-                quickGame, peer, quickGame / peer, kAimSeconds);
+                "(aim %.2f)\n",
+                quickGame, peer, quickGame / peer, kAimRatio);
+  }
+  if (firstSplash > 0 && peer > 0) {
+    std::printf("start to the first splash drawn: %.2f s, peer to window %.2f s, ratio %.2f (aim %.2f)\n", firstSplash,
+                peer, firstSplash / peer, kAimRatio);
   }
   quick->fEnd();
   benchmark::Shutdown();

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/engine_window.h"
 #include "bench/support/ratio_reporter.h"
-#include "engine/SERVICE/app_services.h"
 #include "engine/SERVICE/game.h"
 #include "engine/SERVICE/result_codes.h"
 #include "engine/platform/input.h"
@@ -48,25 +48,12 @@ class ZC_LEVEL_BENCH : public test::GG_GAME_START_TEST {
 
   bool fPrepare(bool onOpenGl) {
     SetUp();
-    if (onOpenGl) fUseEngineDevice();
+    if (onOpenGl) bench::fUseEngineWindow();
     if (fStartUp() != RC_OK || !fRunUntilLoaded()) return false;
     gGame& theGame = *fGetGGame();
     theGame.fSelectPlayer(theGame.fCreatePlayer(L"bench"));
     if (!fFindLargestLevel()) return false;
     return fRestart();
-  }
-
-  // The engine's own window and renderer in place of the fixture's
-  // stand-ins; the window is never shown or pumped.
-  static void fUseEngineDevice() {
-    ZS_APP_SERVICES services = fAppServices();
-    const ZS_APP_SERVICES& engine = fEngineServices();
-    services.fCreateWindow = engine.fCreateWindow;
-    services.fDeleteWindow = engine.fDeleteWindow;
-    services.fCreateRenderer = engine.fCreateRenderer;
-    services.fSetRendererMode = engine.fSetRendererMode;
-    services.fDeleteRenderer = engine.fDeleteRenderer;
-    fSetAppServices(services);
   }
 
   // Every level of every pack started once; the one of most cells is kept.

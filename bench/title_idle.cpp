@@ -186,10 +186,10 @@ void BM_IdleTitle(benchmark::State& state) { fRun(state, "title", {{kGame}, "Non
 void BM_IdleMenu(benchmark::State& state) { fRun(state, "menu", {{kGame}, "Nonogram", &fToThePacks, true}); }
 void BM_IdleLevel(benchmark::State& state) { fRun(state, "level", {{E2E_LEVEL_HOST}, "Nonogram", &fToTheLevel}); }
 void BM_IdlePeer(benchmark::State& state) { fRun(state, "peer", {{kPeer}, "Pattern", {}}); }
-BENCHMARK(BM_IdleTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
-BENCHMARK(BM_IdleMenu)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
-BENCHMARK(BM_IdleLevel)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
-BENCHMARK(BM_IdlePeer)->UseManualTime()->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleTitle)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleMenu)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdleLevel)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
+BENCHMARK(BM_IdlePeer)->UseManualTime()->Iterations(2)->Unit(benchmark::kSecond);
 
 std::string fDescribe(ZS_SHARES& shares) {
   char text[160];

@@ -85,6 +85,11 @@ int ZC_SOUND::fLoadWhole() {
       mapped = fMapBufferStorage(buffers[0], format, chunkSize, rate);
     }
   }
+  // Without a context the sound stays silent: nothing to decode for.
+  if (!context) {
+    fCloseDecoder();
+    return RC_OK;
+  }
   // The sound is decoded outside the lock so that a long file does not hold
   // up the sound thread; nobody else can see the sound yet.
   if (mapped) {
@@ -92,6 +97,7 @@ int ZC_SOUND::fLoadWhole() {
     const int32_t decoded = fReadPcm(mapped, chunkSize);
     // A stream shorter than it said ends in silence.
     std::memset(mapped + decoded, 0, static_cast<size_t>(chunkSize - decoded));
+    fCloseDecoder();
     ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
     fUnmapBuffer(buffers[0]);
     alGetError();
@@ -101,12 +107,20 @@ int ZC_SOUND::fLoadWhole() {
   // not needed after that.
   auto decodedPcm = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(chunkSize));
   const int32_t decoded = fReadPcm(decodedPcm.get(), chunkSize);
+  fCloseDecoder();
   ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
-  if (context) {
-    alBufferData(buffers[0], format, decodedPcm.get(), decoded, rate);
-    alGetError();
-  }
+  alBufferData(buffers[0], format, decodedPcm.get(), decoded, rate);
+  alGetError();
   return RC_OK;
+}
+
+void ZC_SOUND::fCloseDecoder() {
+  if (!file) return;
+  ov_clear(file);
+  delete file;
+  file = nullptr;
+  source.comment = nullptr;
+  source.info = nullptr;
 }
 
 int32_t ZC_SOUND::fReadPcm(char* into, int32_t capacity) {
@@ -173,7 +187,7 @@ void ZC_SOUND::fStop() {
   ZC_SCOPED_LOCK lock(zcAUDIO_LOCK);
   if (alSource == 0) return;
   alGetError();
-  ov_pcm_seek(file, 0);
+  if (file) ov_pcm_seek(file, 0);
   endOfStream = false;
   alSourceStop(alSource);
   fDeleteSource();
@@ -343,11 +357,7 @@ void ZC_SOUND::fDestroy() {
     startDelay = 0;
     if (context) fDeleteBuffers();
   }
-  if (file) {
-    ov_clear(file);
-    delete file;
-    file = nullptr;
-  }
+  fCloseDecoder();
   pcm.reset();
 }
 

@@ -91,8 +91,10 @@ class ZC_SOUND {
   // ends; holes are skipped and any other decoder error counts as the end.
   // Returns the bytes decoded.
   int32_t fReadPcm(char* into, int32_t capacity);
-  // Decodes the whole sound into its OpenAL buffer (when there is a device).
+  // Decodes the whole sound into its OpenAL buffer (when there is a device)
+  // and lets the decoder go: a whole sound plays from its buffer alone.
   int fLoadWhole();
+  void fCloseDecoder();
   // Decodes the next chunk into a stream buffer and queues it; a looping
   // sound at its end starts over. False when nothing was left to queue.
   bool fQueueNextChunk(ALuint buffer);
@@ -108,7 +110,7 @@ class ZC_SOUND {
   void fDeleteSource();
 
   int32_t chunkSize = 0;
-  OggVorbis_File* file = nullptr;
+  OggVorbis_File* file = nullptr;  // a stream's decoder; none for a whole sound once decoded
   // A stream's chunk, left uninitialised: the decoder writes it before
   // anything reads it.
   std::unique_ptr<char[]> pcm;

@@ -2,6 +2,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 
 #include <cstddef>
 #include <vector>
@@ -24,8 +25,10 @@ ALCdevice* fOpenDefaultAudioDevice();
 // on demand (as tests use) names its output format in the attributes.
 struct ZS_AUDIO_DEVICE_OPENER {
   ALCdevice* (*fOpenDevice)() = fOpenDefaultAudioDevice;
-  // Zero-terminated list for alcCreateContext; empty passes none.
-  std::vector<ALCint> contextAttributes;
+  // Zero-terminated list for alcCreateContext; empty passes none. The
+  // engine plays no effects, so no voice needs an auxiliary send: each one
+  // costs room in every voice OpenAL keeps ready, a few hundred of them.
+  std::vector<ALCint> contextAttributes = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
 };
 
 // Opens the audio device, owns every live sound and gives each one step per

@@ -29,29 +29,37 @@ bool ZC_GUI_LAYOUT::fInsertChild(ZC_GUI_OBJECT* child, int index, int code, floa
   if (child == nullptr) return false;
   const ZS_VECTOR2 bounds = fBounds(*child);
   if (bounds.x > width || bounds.y > height) return false;
-  const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), spaces.size());
-  spaces.insert(spaces.begin() + static_cast<std::ptrdiff_t>(at), space);
-  codes.insert(codes.begin() + static_cast<std::ptrdiff_t>(at), code);
-  ZC_GUI_OBJECT::fInsertChild(child, static_cast<int>(at));
-  usedWidth += bounds.x;
-  usedHeight += bounds.y;
-  fArrange(evenly, alignment);
+  arrivingCode = code;
+  arrivingSpace = space;
+  ZC_GUI_OBJECT::fInsertChild(child, index);
   return true;
 }
 
 bool ZC_GUI_LAYOUT::fAddChild(ZC_GUI_OBJECT* child, int code, float space) {
-  return fInsertChild(child, static_cast<int>(spaces.size()), code, space);
+  return fInsertChild(child, static_cast<int>(fGetChildren().size()), code, space);
+}
+
+void ZC_GUI_LAYOUT::fOnChildAdded(size_t index) {
+  const ZS_VECTOR2 bounds = fBounds(*fGetChildren()[index]);
+  spaces.insert(spaces.begin() + static_cast<std::ptrdiff_t>(index), arrivingSpace);
+  codes.insert(codes.begin() + static_cast<std::ptrdiff_t>(index), arrivingCode);
+  arrivingCode = ARRIVING_CODE;
+  arrivingSpace = 0.0f;
+  usedWidth += bounds.x;
+  usedHeight += bounds.y;
+  fArrange(evenly, alignment);
 }
 
 void ZC_GUI_LAYOUT::fRemoveChild(ZC_GUI_OBJECT* child) {
-  const int index = fIndexOfChild(child);
-  if (index < 0) return;
-  const ZS_VECTOR2 bounds = fBounds(*child);
-  spaces.erase(spaces.begin() + index);
-  codes.erase(codes.begin() + index);
+  if (fIndexOfChild(child) >= 0) fRemove(child);
+}
+
+void ZC_GUI_LAYOUT::fOnChildRemoved(size_t index, const ZC_GUI_OBJECT& child) {
+  const ZS_VECTOR2 bounds = fBounds(child);
+  spaces.erase(spaces.begin() + static_cast<std::ptrdiff_t>(index));
+  codes.erase(codes.begin() + static_cast<std::ptrdiff_t>(index));
   usedWidth -= bounds.x;
   usedHeight -= bounds.y;
-  fRemove(child);
   fArrange(evenly, alignment);
 }
 

@@ -12,10 +12,15 @@ namespace ZAN {
 // with a space of each child's own before it, and each child aligned across
 // by a hot-spot code of its own. A child whose turned bounding box is larger
 // than the box is refused. An invisible child takes no room but still
-// counts in the used size.
+// counts in the used size. The box keeps in step with its children however
+// they arrive or leave: one that comes through the widget base's operations
+// is centred across with no space of its own, and is not tested for size.
 class ZC_GUI_LAYOUT : public ZC_GUI_OBJECT {
  public:
   ZC_GUI_LAYOUT(int id, float width, float height, bool evenly, int alignment);
+
+  using ZC_GUI_OBJECT::fAddChild;
+  using ZC_GUI_OBJECT::fInsertChild;
 
   // At least the size the children use; then the children are placed again.
   void fSetWidth(float w);
@@ -38,6 +43,9 @@ class ZC_GUI_LAYOUT : public ZC_GUI_OBJECT {
  protected:
   // Width and height of the child's box turned by its z rotation (signed).
   static ZS_VECTOR2 fBounds(const ZC_GUI_OBJECT& child);
+  // The child's space and code join the lists, its size the used size.
+  void fOnChildAdded(size_t index) override;
+  void fOnChildRemoved(size_t index, const ZC_GUI_OBJECT& child) override;
 
   float width;
   float height;
@@ -47,6 +55,12 @@ class ZC_GUI_LAYOUT : public ZC_GUI_OBJECT {
   float usedHeight = 0.0f;
   int alignment;
   bool evenly;
+
+ private:
+  // What the child being inserted brings; the base's operations bring these defaults.
+  static constexpr int ARRIVING_CODE = 4;
+  int arrivingCode = ARRIVING_CODE;
+  float arrivingSpace = 0.0f;
 };
 
 // Left to right; a box aligned to the right column lays them from the right.

@@ -30,6 +30,11 @@ ZC_GUI_LINEBOX::ZC_GUI_LINEBOX(int id, const std::string& backgroundName, const 
   type = GT_LINEBOX;
 }
 
+ZC_GUI_LINEBOX::ZC_GUI_LINEBOX(int id, ZS_TEXTURE* background, std::unique_ptr<ZC_BITMAP_FONT> font)
+    : ZC_GUI_LINEBOX(id, std::string(), std::string(), std::string()) {
+  if (font) fBuild(std::move(font), background);
+}
+
 ZC_GUI_LINEBOX::~ZC_GUI_LINEBOX() = default;
 
 void ZC_GUI_LINEBOX::fSetText(const std::wstring& newText) {
@@ -147,7 +152,7 @@ ZS_GUI_EVENT_RECORD* ZC_GUI_LINEBOX::fOnKeyDown() {
     if (active) record.event = GE_PRESS;
     return fReport();
   }
-  if (!active || !built || zcINPUT == nullptr) return nullptr;
+  if (!active || !built || !font || zcINPUT == nullptr) return nullptr;
   const int key = zcINPUT->lastKey;
   if (key != 0) {
     fResetBlink();
@@ -221,7 +226,7 @@ void ZC_GUI_LINEBOX::fLoadResources() {
   if (background->fGetTexture() == fGuiDefaultTexture()) {
     background->ZC_MESH::fSetTexture(fAcquireGuiTexture(backgroundName));
   }
-  if (font->fGetTexture() == fGuiDefaultTexture()) font->fSetTexture(fAcquireGuiTexture(fontTextureName));
+  if (font && font->fGetTexture() == fGuiDefaultTexture()) font->fSetTexture(fAcquireGuiTexture(fontTextureName));
 }
 
 void ZC_GUI_LINEBOX::fReleaseResources() {

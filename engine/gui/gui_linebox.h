@@ -25,6 +25,9 @@ class ZC_GUI_LINEBOX : public ZC_GUI_OBJECT {
 
   ZC_GUI_LINEBOX(int id, const std::string& backgroundName, const std::string& fontTextureName,
                  const std::string& fontName);
+  // Built at once on that background (not owned) with that font (taken
+  // over); without a font nothing is built.
+  ZC_GUI_LINEBOX(int id, ZS_TEXTURE* background, std::unique_ptr<ZC_BITMAP_FONT> font);
   ~ZC_GUI_LINEBOX() override;
 
   // Taken only once built, within the maximum length and when its first
@@ -56,6 +59,8 @@ class ZC_GUI_LINEBOX : public ZC_GUI_OBJECT {
   void fResetBlink();
   void fSetFocusOnMove(bool on) { focusOnMove = on; }
   void fSetColor(const ZS_COLOR& newColor);
+  // The font the text is drawn in from now on (taken over).
+  void fSetFont(std::unique_ptr<ZC_BITMAP_FONT> newFont) { font = std::move(newFont); }
   ZC_BITMAP_FONT* fGetFont() const { return font.get(); }
   const ZS_HIT_AREA* fGetInputArea() const { return inputArea.get(); }
   const ZS_TRANSFORM3* fGetTextTransform() const { return textTransform.get(); }

@@ -20,7 +20,7 @@ constexpr int ALL_ROWS = 99999;
 
 ZC_GUI_LISTBOX::ZC_GUI_LISTBOX(int id, const std::string& selectionName, const std::string& panelName,
                                const std::string& scrollName, const std::string& fontTextureName,
-                               const std::string& fontName)
+                               const std::string& fontName, float)
     : ZC_GUI_OBJECT(id),
       selection(selectionName, 1, false),
       fontTextureName(fontTextureName),
@@ -34,6 +34,18 @@ ZC_GUI_LISTBOX::ZC_GUI_LISTBOX(int id, const std::string& selectionName, const s
   panel->fSetMovable(false);
   selectionTransform->parent = transform.get();
   rowTransform->parent = transform.get();
+}
+
+ZC_GUI_LISTBOX::ZC_GUI_LISTBOX(int id) : ZC_GUI_LISTBOX(id, "", "", "", "", "", 0.0f) {
+  ZS_SLIDER_DESCRIPTION d;
+  d.id = 2;
+  d.hitRadius = 1.0f;
+  d.scale = 0.0f;
+  d.min = 0.0f;
+  d.max = 0.0f;
+  d.step = 1.0f;
+  d.value = 0.0f;
+  slider = std::make_unique<ZC_GUI_SLIDER13>(d, std::string());
 }
 
 ZC_GUI_LISTBOX::~ZC_GUI_LISTBOX() = default;

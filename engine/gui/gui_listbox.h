@@ -7,6 +7,7 @@
 
 #include "engine/gui/gui_object.h"
 #include "engine/gui/gui_panels.h"
+#include "engine/gui/gui_sliders.h"
 #include "engine/gui/gui_strip.h"
 #include "engine/objects/bitmap_font.h"
 
@@ -21,8 +22,14 @@ class ZC_GUI_LISTBOX : public ZC_GUI_OBJECT {
  public:
   static constexpr uint32_t NO_ROW_LIMIT = 4294967295u;
 
+  // The scroll texture and the button distance are taken for a scroll bar
+  // the list never had; only the name is kept.
   ZC_GUI_LISTBOX(int id, const std::string& selectionName, const std::string& panelName,
-                 const std::string& scrollName, const std::string& fontTextureName, const std::string& fontName);
+                 const std::string& scrollName, const std::string& fontTextureName, const std::string& fontName,
+                 float buttonDistance);
+  // No textures named; it also keeps a slider of its own that it neither
+  // draws nor drives.
+  explicit ZC_GUI_LISTBOX(int id);
   ~ZC_GUI_LISTBOX() override;
 
   // Dropped without notice once the row limit is reached.
@@ -55,6 +62,10 @@ class ZC_GUI_LISTBOX : public ZC_GUI_OBJECT {
   void fSetTextOffsetY(int y) { textOffsetY = y; }
   // The text's left margin is the panel's width over it; below 1 none.
   void fSetMarginDivisor(int divisor) { marginDivisor = divisor; }
+  // The list does not scroll: these change nothing.
+  void fSetScrollDistance(int) {}
+  void fUpdateScroll() {}
+  int fGetScrollPosition() const { return 0; }
   const ZC_GUI_PANEL& fGetPanel() const { return *panel; }
   const std::string& fGetScrollTextureName() const { return scrollName; }
 
@@ -94,6 +105,7 @@ class ZC_GUI_LISTBOX : public ZC_GUI_OBJECT {
   std::vector<std::wstring> rows;
   int textOffsetX = 0;
   int textOffsetY = 0;
+  std::unique_ptr<ZC_GUI_SLIDER13> slider;
 };
 
 }  // namespace ZAN

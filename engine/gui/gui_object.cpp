@@ -83,6 +83,7 @@ void ZC_GUI_OBJECT::fAddChild(ZC_GUI_OBJECT* child) {
   if (child == nullptr) return;
   fAdopt(child);
   children.emplace_back(child);
+  fOnChildAdded(children.size() - 1);
 }
 
 void ZC_GUI_OBJECT::fInsertChild(ZC_GUI_OBJECT* child, int index) {
@@ -90,10 +91,20 @@ void ZC_GUI_OBJECT::fInsertChild(ZC_GUI_OBJECT* child, int index) {
   fAdopt(child);
   const size_t at = std::min(static_cast<size_t>(std::max(index, 0)), children.size());
   children.emplace(children.begin() + static_cast<std::ptrdiff_t>(at), child);
+  fOnChildAdded(at);
+}
+
+void ZC_GUI_OBJECT::fErase(std::vector<std::unique_ptr<ZC_GUI_OBJECT>>::iterator it) {
+  const size_t at = static_cast<size_t>(it - children.begin());
+  const std::unique_ptr<ZC_GUI_OBJECT> gone = std::move(*it);
+  children.erase(it);
+  fOnChildRemoved(at, *gone);
 }
 
 // Each child's destructor empties its own subtree.
-void ZC_GUI_OBJECT::fRemoveAll() { children.clear(); }
+void ZC_GUI_OBJECT::fRemoveAll() {
+  while (!children.empty()) fErase(children.end() - 1);
+}
 
 void ZC_GUI_OBJECT::fRemove(ZC_GUI_OBJECT* widget) {
   for (auto it = children.begin(); it != children.end(); ++it) {
@@ -101,7 +112,7 @@ void ZC_GUI_OBJECT::fRemove(ZC_GUI_OBJECT* widget) {
       (*it)->fRemove(widget);
       continue;
     }
-    children.erase(it);
+    fErase(it);
     return;
   }
 }
@@ -109,7 +120,7 @@ void ZC_GUI_OBJECT::fRemove(ZC_GUI_OBJECT* widget) {
 void ZC_GUI_OBJECT::fRemoveById(int id) {
   for (auto it = children.begin(); it != children.end(); ++it) {
     if ((*it)->fGetId() == id) {
-      children.erase(it);
+      fErase(it);
       return;
     }
     (*it)->fRemoveById(id);

@@ -100,6 +100,11 @@ class ZC_GUI_OBJECT {
   float fMouseY() const { return static_cast<float>(*mouseY); }
   // The record when the event is not 0, else null: what handlers answer.
   ZS_GUI_EVENT_RECORD* fReport() { return record.event != 0 ? &record : nullptr; }
+  // Told whenever the children change, however it came about: after a
+  // child joined them at that index, and after one left that index (the
+  // child still alive, but no longer among them).
+  virtual void fOnChildAdded(size_t) {}
+  virtual void fOnChildRemoved(size_t, const ZC_GUI_OBJECT&) {}
 
   int type = GT_OBJECT;
   bool visible = true;
@@ -116,6 +121,8 @@ class ZC_GUI_OBJECT {
   // reporting child.
   ZS_GUI_EVENT_RECORD* fDispatch(ZT_HANDLER handler, bool clearLaterSiblings);
   void fAdopt(ZC_GUI_OBJECT* child);
+  // Takes that child out of the children, tells fOnChildRemoved, then deletes it.
+  void fErase(std::vector<std::unique_ptr<ZC_GUI_OBJECT>>::iterator it);
 
   ZC_GUI_OBJECT* parent = nullptr;
   std::vector<std::unique_ptr<ZC_GUI_OBJECT>> children;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/gui/gui_input.h"
+#include "engine/render/texture.h"
 
 namespace ZAN {
 
@@ -78,6 +79,18 @@ ZC_GUI_PANEL::ZC_GUI_PANEL(int id, const std::string& textureName)
   type = GT_PANEL;
 }
 
+ZC_GUI_PANEL::ZC_GUI_PANEL(int id, ZS_TEXTURE* texture) : ZC_GUI_PANEL(id) {
+  picture.fBuild(texture, transform.get(), 0);
+  width = static_cast<int>(picture.fGetWidth());
+  height = static_cast<int>(picture.fGetHeight());
+}
+
+void ZC_GUI_PANEL::fSetSpriteTexture(ZS_TEXTURE* texture) {
+  if (texture == nullptr) return;
+  if (ZC_QUAD_SPRITE* sprite = picture.fGetSprite()) sprite->fSetTexture(texture, transform.get());
+  fSetSize(texture->size.x, texture->size.y);
+}
+
 void ZC_GUI_PANEL::fSetSize(int w, int h) {
   width = w;
   height = h;
@@ -100,18 +113,25 @@ ZC_GUI_PANEL9::ZC_GUI_PANEL9(int id, const ZT_NAMES& textureNames) : ZC_GUI_PANE
   }
 }
 
+ZC_GUI_PANEL9::ZC_GUI_PANEL9(int id, const ZT_TEXTURES& textures) : ZC_GUI_PANEL9(id) { fBuild(&textures); }
+
 ZC_GUI_PANEL9::~ZC_GUI_PANEL9() = default;
 
-void ZC_GUI_PANEL9::fBuild() {
+void ZC_GUI_PANEL9::fBuild(const ZT_TEXTURES* textures) {
   for (int i = 0; i < PARTS; ++i) {
-    parts[i]->fLoad(partTransforms[i].get(), 0);
+    if (textures != nullptr) {
+      parts[i]->fBuild((*textures)[i], partTransforms[i].get(), 0);
+    } else {
+      parts[i]->fLoad(partTransforms[i].get(), 0);
+    }
     parts[i]->fGetSprite()->fSetAddressMode(kAddressModes[i]);
     partTransforms[i]->parent = transform.get();
   }
   minWidth = static_cast<int>(parts[TOP_LEFT]->fGetWidth() + parts[TOP_RIGHT]->fGetWidth());
   minHeight = static_cast<int>(parts[TOP_LEFT]->fGetHeight() + parts[BOTTOM_LEFT]->fGetHeight());
-  if (width == 0) width = minWidth;
-  if (height == 0) height = minHeight;
+  // A size asked for before the corners were known may lie below them.
+  width = std::max(width, minWidth);
+  height = std::max(height, minHeight);
   hitArea = std::make_unique<ZS_HIT_AREA>(ZS_HIT_AREA::SHAPE_RECTANGLE, transform.get(), static_cast<float>(width),
                                           static_cast<float>(height));
   fStretch();
@@ -154,7 +174,7 @@ void ZC_GUI_PANEL9::fSetSize(int w, int h) {
 
 void ZC_GUI_PANEL9::fLoadResources() {
   if (!hitArea) {
-    fBuild();
+    fBuild(nullptr);
     return;
   }
   for (int i = 0; i < PARTS; ++i) parts[i]->fLoad(partTransforms[i].get(), 0);

@@ -46,6 +46,12 @@ class ZC_GUI_PANEL_BASE : public ZC_GUI_OBJECT {
 class ZC_GUI_PANEL : public ZC_GUI_PANEL_BASE {
  public:
   ZC_GUI_PANEL(int id, const std::string& textureName);
+  explicit ZC_GUI_PANEL(int id) : ZC_GUI_PANEL(id, std::string()) {}
+  // Built at once on that texture, which the panel does not own.
+  ZC_GUI_PANEL(int id, ZS_TEXTURE* texture);
+
+  // Shows that texture (once built) and takes its size.
+  void fSetSpriteTexture(ZS_TEXTURE* texture);
 
   void fDraw() override { picture.fDraw(); }
   void fSetSize(int w, int h) override;
@@ -75,7 +81,12 @@ class ZC_GUI_PANEL9 : public ZC_GUI_PANEL_BASE {
   static constexpr int PARTS = 9;
   using ZT_NAMES = std::array<std::string, PARTS>;
 
+  using ZT_TEXTURES = std::array<ZS_TEXTURE*, PARTS>;
+
   ZC_GUI_PANEL9(int id, const ZT_NAMES& textureNames);
+  explicit ZC_GUI_PANEL9(int id) : ZC_GUI_PANEL9(id, ZT_NAMES()) {}
+  // Built at once on those textures, which the panel does not own.
+  ZC_GUI_PANEL9(int id, const ZT_TEXTURES& textures);
   ~ZC_GUI_PANEL9() override;
 
   void fDraw() override;
@@ -93,7 +104,8 @@ class ZC_GUI_PANEL9 : public ZC_GUI_PANEL_BASE {
   bool fHitsPointer() const override { return hitArea && hitArea->fHitTest(fMouseX(), fMouseY()); }
 
  private:
-  void fBuild();
+  // The parts made, on the named textures or on the given ones.
+  void fBuild(const ZT_TEXTURES* textures);
   void fStretch();
 
   int width = 0;

@@ -32,6 +32,10 @@ class ZC_GUI_TEXTBOX : public ZC_GUI_OBJECT {
   void fSetFont(ZC_BITMAP_FONT* newFont);
   ZC_BITMAP_FONT* fGetFont() const { return font.get(); }
   void fSetFontScale(float scale);
+  // Handed to the font, which does nothing with it.
+  void fSetFontOption(int option) {
+    if (font) font->fUnimplemented(option);
+  }
   // Every byte one character (0-255), no length limit.
   void fSetTextNarrow(const std::string& bytes);
   // Characters up to 0xFF as that byte, others as '?'.

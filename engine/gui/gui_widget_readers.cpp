@@ -128,7 +128,7 @@ ZC_GUI_OBJECT* fReadListBox(pugi::xml_node element) {
   }
   auto* list = new ZC_GUI_LISTBOX(fId(element), fText(element, "LIST_TEXTURE"), fText(element, "PANEL_TEXTURE"),
                                   fText(element, "SLIDER12_TEXTURE"), fText(element, "FONT_TEXTURE"),
-                                  fText(element, "FONT"));
+                                  fText(element, "FONT"), element.attribute("SLIDER_BTN_DIST").as_float(1.5f));
   fReadGuiCommon(list, element);
   for (pugi::xml_node item : element.child("ITEMS").children()) list->fAddItemUtf8(item.text().as_string());
   if (pugi::xml_attribute a = element.attribute("VISIBLE_COUNT")) {

@@ -21,6 +21,8 @@ struct ZS_HIT_AREA {
   ZS_HIT_AREA() = default;
   ZS_HIT_AREA(int shape, ZS_TRANSFORM3* transform, float width, float height)
       : shape(shape), width(width), height(height), transform(transform) {}
+  ZS_HIT_AREA(int shape, ZS_TRANSFORM3& transform, float width, float height)
+      : ZS_HIT_AREA(shape, &transform, width, height) {}
 
   // A circle hits strictly inside its radius about the world position,
   // neither scaled nor pivoted. A rectangle first rejects points outside the
@@ -29,6 +31,9 @@ struct ZS_HIT_AREA {
   // coordinates, lies strictly inside width x height times the scale.
   bool fHitTest(float x, float y) const;
   bool fHitTest(const ZS_VECTOR2& point) const { return fHitTest(point.x, point.y); }
+  // A rectangle test and a segment test that no area supports: always false.
+  bool fIntersects(float, float, float, float) const { return false; }
+  bool fIntersects(const ZS_VECTOR2&, const ZS_VECTOR2&) const { return false; }
   void fSetWidth(float value) { width = value; }
   void fSetHeight(float value) { height = value; }
 };

@@ -5,6 +5,7 @@
 
 #include "engine/SERVICE/last_error.h"
 #include "engine/SERVICE/result_codes.h"
+#include "engine/platform/posix/memory.h"
 #include "engine/resources/asset_maker.h"
 #include "engine/resources/file_system.h"
 #include "engine/resources/lookup_log.h"
@@ -292,7 +293,10 @@ int ZC_REPOSITORY::fCollect() {
   ZT_GUARD guard(lock);
   int unreferenced = 0;
   for (ZS_RESOURCE_GROUP* group : groups) unreferenced += group->fUnloadAll();
-  return unreferenced + fCollectMain();
+  unreferenced += fCollectMain();
+  // What was unloaded leaves holes in the heap: their pages go back.
+  posix::fReleaseFreeMemory();
+  return unreferenced;
 }
 
 int ZC_REPOSITORY::fCollectMain() {

@@ -1,6 +1,7 @@
 #include "engine/windows/pages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -187,7 +188,8 @@ void gPages::fStartSlide(int page, float direction) {
                            : turnType == TURN_SLIDE_VERTICAL ? turnOffset.y
                                                              : turnOffset.fLength();
     // Without a time or a speed the move takes its own default of 1 s.
-    duration = turnSpeed != 0.0f ? distance / turnSpeed : 1.0f;
+    // The move goes the offset's length whichever way it points.
+    duration = turnSpeed != 0.0f ? std::fabs(distance) / turnSpeed : 1.0f;
   }
   const float dx = turnType == TURN_SLIDE_VERTICAL ? 0.0f : -direction * turnOffset.x;
   const float dy = turnType == TURN_SLIDE_HORIZONTAL ? 0.0f : -direction * turnOffset.y;

@@ -1,5 +1,7 @@
 #include "engine/windows/stars_bar.h"
 
+#include <algorithm>
+
 #include "engine/render/texture.h"
 
 namespace ZAN {
@@ -18,7 +20,9 @@ bool fReadStarsBarSettings(pugi::xml_node element, ZS_STARS_BAR_SETTINGS& settin
   settings.drawEmpty = drawEmpty.as_bool();
   pugi::xml_attribute starsMax = element.attribute("stars_max");
   if (!starsMax) return false;
-  settings.starsMax = starsMax.as_int();
+  const int count = starsMax.as_int();
+  if (count < 0 || count > STARS_BAR_MAX) return false;
+  settings.starsMax = count;
   pugi::xml_node place = element.child("TRANSFORM");
   if (!place) return false;
   settings.transform.fParse(place.text().as_string());
@@ -40,7 +44,9 @@ void gStarsBar::fLoadResources(ZS_TEXTURE* texture) {
   empty.fSetWidth(width);
   empty.fSetUvRect(0.5f, 0.0f, 1.0f, 1.0f);
   stars.clear();
-  for (int i = 0; i < settings.starsMax; ++i) {
+  // A record asks for any number; the row is bounded all the same.
+  const int count = std::clamp(settings.starsMax, 0, STARS_BAR_MAX);
+  for (int i = 0; i < count; ++i) {
     auto star = std::make_unique<ZS_STAR>();
     star->place.parent = &settings.transform;
     star->place.fSetPosition(static_cast<float>(i) * width, 0.0f, 0.0f);

@@ -25,9 +25,13 @@ struct ZS_STARS_BAR_SETTINGS {
   ZS_TRANSFORM3 transform;
 };
 
+// The most stars a bar draws: a bar asked for more draws this many.
+constexpr int STARS_BAR_MAX = 100;
+
 // Reads the attributes time, amplitude, frequency, decay, start_size,
 // end_size, draw_empty and stars_max, then the child TRANSFORM, in that
-// order; false at the first one missing, the values before it read.
+// order; false at the first one missing, the values before it read. A
+// stars_max outside 0 .. STARS_BAR_MAX is refused as a missing one is.
 bool fReadStarsBarSettings(pugi::xml_node element, ZS_STARS_BAR_SETTINGS& settings);
 
 // A row of star images on the bar's transform: the left half of the star
@@ -40,8 +44,18 @@ class gStarsBar {
   gStarsBar(const gStarsBar&) = delete;
   gStarsBar& operator=(const gStarsBar&) = delete;
 
-  // Both halves of the texture, and the row of stars made anew.
+  // Both halves of the texture, and the row of stars made anew; the texture
+  // stays the caller's.
   void fLoadResources(ZS_TEXTURE* texture);
+  void fLoadResources(ZS_TEXTURE& texture) { fLoadResources(&texture); }
+  // Kept; nothing draws differently for it.
+  void fSetStyle(int value) { style = value; }
+  // The bar neither animates nor gives anything back: these do nothing.
+  void fStart() {}
+  void fStop() {}
+  void fReset() {}
+  void fSetShown(int) {}
+  void fReleaseResources() {}
   void fSetPosition(float x, float y) { settings.transform.fSetPosition(x, y, 0.0f); }
   void fUpdate() { animators.fUpdate(); }
   void fDraw();
@@ -61,7 +75,10 @@ class gStarsBar {
   ZS_STARS_BAR_SETTINGS settings;
   ZC_QUAD_SPRITE filled;
   ZC_QUAD_SPRITE empty;
+  int style = 4;
   std::vector<std::unique_ptr<ZS_STAR>> stars;
+  // Never filled; freed with the bar.
+  std::vector<std::unique_ptr<ZS_STAR>> spare;
 };
 
 }  // namespace ZAN

@@ -77,7 +77,9 @@ void G_WINDOW::fReadPosition(pugi::xml_node root) {
 
 void G_WINDOW::fReadSounds(pugi::xml_node element) {
   pugi::xml_node item = element.child("item");
+  // Text and comments between the items are no items.
   for (; item; item = item.next_sibling()) {
+    if (item.type() != pugi::node_element) continue;
     sounds[item.attribute("id").as_int()] = item.attribute("sound").as_string();
   }
 }

@@ -117,7 +117,8 @@ class gGame {
   static void fOpenTrophies();
   static void fCloseTrophies(bool immediate);
   static void fOpenOptions();
-  // Loader thread: the main windows with their textures. Both answer true.
+  // Loader thread: the title's windows with their textures (the others load
+  // as they open). Both answer true.
   bool fPreloadWindows();
   bool fUnloadWindows();
   // The level of that id in the template player's record of the pack,

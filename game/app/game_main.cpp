@@ -8,6 +8,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/sound_bank.h"
 #include "engine/objects/string_table.h"
+#include "engine/platform/posix/memory.h"
 #include "engine/platform/posix/shell.h"
 #include "engine/platform/posix/thread.h"
 #include "engine/platform/timer.h"
@@ -41,6 +42,9 @@ const char* const RESOURCE_LIST_FILE = "data/share/main/other resource_list.xml"
 const uint32_t CLEAR_COLOR = 0xff444444;
 const float LARGEST_FRAME_SECONDS = 1.0f / 30.0f;
 const float NO_PLAYER_VOLUME = 0.8f;
+// Pictures of a screen (1024x768 and the like) and their uploads are well
+// above this; the many small blocks of a frame are well below.
+const size_t LARGE_BLOCK_BYTES = size_t(1) << 20;
 
 bool gLoadingFailed = false;
 
@@ -83,6 +87,9 @@ void fEndLoading() {
   gLoaderScreen->fReleaseGraphics();
   delete gLoaderScreen;
   gLoaderScreen = nullptr;
+  // What the loading held for its own use (its pictures, the documents the
+  // job read and let go, its buffers) is not needed again.
+  ZAN::zcAPP_REPOSITORY->fCollect();
 }
 
 }  // namespace
@@ -96,6 +103,7 @@ void fInstallGameCallbacks() {
 }
 
 int fGameMain(void*) {
+  ZAN::posix::fReturnLargeBlocksOnFree(LARGE_BLOCK_BYTES);
   fInstallGameCallbacks();
   if (ZAN::zcGAME->fStartUp("") < 0) {
     fOnAppShutdown(nullptr);
@@ -121,8 +129,9 @@ int fOnAppInit(void*) {
     fReportStartFault();
     return ZAN::RC_LOAD_FAILED;
   }
+  // The screen reads its pictures as they are needed, the job starts at
+  // once.
   gLoaderScreen = new G_LOADER_SCREEN(&fRunLoadJob);
-  gLoaderScreen->fLoadGraphics();
   gLoaderScreen->fStart();
   return ZAN::RC_OK;
 }

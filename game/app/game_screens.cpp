@@ -1,5 +1,5 @@
 // gGame's screens: the groups of windows it opens and closes by name, the
-// preload of the main windows, the level start and the fade between screens.
+// preload of the title's windows, the level start and the fade between screens.
 #include <iterator>
 #include <utility>
 
@@ -17,8 +17,6 @@ namespace game {
 namespace {
 
 const char* const TITLE_WINDOWS[] = {"Title", "Title_Top"};
-// The windows loaded once the content is there, after the title's.
-const char* const MAIN_WINDOWS[] = {"Options", "Confirm_Exit", "Players", "Packs", "Packs_Menu", "Trophy", "Levels"};
 // Closed in this order; the step goes on the first window from
 // FIRST_STEP_HOLDER on that was open.
 const char* const FRAME_CLOSE_ORDER[] = {"Back", "Level_Title", "Levels", "Tolma", "Stars", "Heart", "Packs_Menu"};
@@ -130,7 +128,8 @@ bool gGame::fPreloadWindows() {
     cursor.fLoadTexture();
     for (const char* name : TITLE_WINDOWS) fWindows().fLoadWindow(name);
   }
-  for (const char* name : MAIN_WINDOWS) fWindows().fLoadWindow(name);
+  // Every other window loads as it opens: the title holds only what it
+  // shows, and the job that comes before it is short.
   return true;
 }
 
@@ -138,7 +137,6 @@ bool gGame::fUnloadWindows() {
   if (!fIsMobilePlatform()) {
     for (const char* name : TITLE_WINDOWS) fWindows().fUnloadWindow(name);
   }
-  for (const char* name : MAIN_WINDOWS) fWindows().fUnloadWindow(name);
   return true;
 }
 

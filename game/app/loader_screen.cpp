@@ -43,7 +43,7 @@ G_LOADER_SCREEN::~G_LOADER_SCREEN() {
   fStopJob();
   animators.fDeleteAll();
   for (GG_SPLASH& splash : splashes) {
-    if (ZAN::zcRENDERER) ZAN::zcRENDERER->fFreeTexture(splash.quad->fGetTexture());
+    if (splash.quad && ZAN::zcRENDERER) ZAN::zcRENDERER->fFreeTexture(splash.quad->fGetTexture());
   }
   splashes.clear();
   backdrop.reset();
@@ -60,17 +60,49 @@ void G_LOADER_SCREEN::fReadSplashes(pugi::xml_node element) {
     const std::string path = child.child_value("FILE");
     if (path.empty() || ZAN::zcAPP_FILE_SYSTEM->fGetPathKind(path) != 1 || !ZAN::zcRENDERER) continue;
     GG_SPLASH splash;
-    splash.quad = std::make_unique<ZAN::ZC_QUAD_SPRITE>();
-    splash.quad->fSetTexture(ZAN::zcRENDERER->fLoadTextureFile(path.c_str()), nullptr);
+    splash.path = path;
     if (pugi::xml_node pos = child.child("POS")) {
       float xy[2] = {0.0f, 0.0f};
       ZAN::fReadFloatTokens(pos.child_value(), xy, 2);
-      splash.quad->fGetTransform()->fSetPosition(xy[0], xy[1], 0.0f);
+      splash.placed = true;
+      splash.x = xy[0];
+      splash.y = xy[1];
     }
-    if (pugi::xml_node hotSpot = child.child("HOT_SPOT"))
-      splash.quad->fSetHotSpot(ZAN::fParseHotSpot(hotSpot.child_value()), 0.0f, 0.0f);
+    if (pugi::xml_node hotSpot = child.child("HOT_SPOT")) {
+      splash.hasHotSpot = true;
+      splash.hotSpot = ZAN::fParseHotSpot(hotSpot.child_value());
+    }
     splashes.push_back(std::move(splash));
   }
+}
+
+void G_LOADER_SCREEN::fLoadSplash(GG_SPLASH& splash) {
+  if (splash.quad || splash.released || !ZAN::zcRENDERER) return;
+  splash.quad = std::make_unique<ZAN::ZC_QUAD_SPRITE>();
+  splash.quad->fSetTexture(ZAN::zcRENDERER->fLoadTextureFile(splash.path.c_str()), nullptr);
+  if (splash.placed) splash.quad->fGetTransform()->fSetPosition(splash.x, splash.y, 0.0f);
+  if (splash.hasHotSpot) splash.quad->fSetHotSpot(splash.hotSpot, 0.0f, 0.0f);
+}
+
+void G_LOADER_SCREEN::fReleaseFadedSplashes() {
+  for (size_t index = 0; index < currentSplash && index < splashes.size(); ++index) {
+    GG_SPLASH& splash = splashes[index];
+    if (!splash.quad || (splash.color & 0xFF000000) != 0) continue;
+    if (ZAN::zcRENDERER) ZAN::zcRENDERER->fFreeTexture(splash.quad->fGetTexture());
+    splash.quad.reset();
+    splash.released = true;
+  }
+}
+
+bool G_LOADER_SCREEN::fLoadNextPicture() {
+  for (GG_SPLASH& splash : splashes) {
+    if (splash.quad || splash.released) continue;
+    fLoadSplash(splash);
+    return true;
+  }
+  if (graphicsLoaded) return false;
+  fLoadGraphics();
+  return true;
 }
 
 void G_LOADER_SCREEN::fMakeBackdrop(const char* backColor) {
@@ -89,12 +121,14 @@ void G_LOADER_SCREEN::fMakeBackdrop(const char* backColor) {
 }
 
 void G_LOADER_SCREEN::fLoadGraphics() {
+  graphicsLoaded = true;
   background.fLoadTexture();
   logo.fLoadTexture();
   animation.fLoadTexture();
 }
 
 void G_LOADER_SCREEN::fReleaseGraphics() {
+  graphicsLoaded = false;
   background.fReleaseTexture();
   logo.fReleaseTexture();
   animation.fReleaseTexture();
@@ -103,6 +137,9 @@ void G_LOADER_SCREEN::fReleaseGraphics() {
 ZAN::ZS_THREAD* G_LOADER_SCREEN::fStart() {
   ZAN::ZS_THREAD* started = ZAN::ZC_LOADER::fStart();
   animation.fPlay(0.0f);
+  // The first frame shows the first splash: it is read while the job
+  // begins.
+  if (!splashes.empty()) fLoadSplash(splashes.front());
   return started;
 }
 
@@ -122,8 +159,13 @@ void G_LOADER_SCREEN::fStopJob() {
 }
 
 void G_LOADER_SCREEN::fUpdate() {
+  // Hidden under the splash in full, a picture is read while nothing needs
+  // it; otherwise fDraw reads what it draws.
+  if (fFirstCoveringSplash() < splashes.size()) fLoadNextPicture();
   animation.fUpdate();
   animators.fUpdate();
+  // A splash past its turn and faded out is never drawn again.
+  fReleaseFadedSplashes();
   if (!fHasSplashLeft()) {
     // The job fills the windows: they are the main thread's once it ended.
     if (fJobEnded()) fGetWindowManager()->fUpdate();
@@ -148,6 +190,7 @@ void G_LOADER_SCREEN::fDraw() {
   const size_t covering = fFirstCoveringSplash();
   const bool covered = covering < splashes.size();
   if (!covered) {
+    if (!graphicsLoaded) fLoadGraphics();
     if (!fHasSplashLeft() && fJobEnded()) fGetWindowManager()->fDraw();
     fDrawIfShown(background);
     fDrawIfShown(logo);
@@ -157,6 +200,8 @@ void G_LOADER_SCREEN::fDraw() {
     GG_SPLASH& splash = splashes[index];
     // A faded splash and its backdrop are invisible.
     if ((splash.color & 0xFF000000) == 0) continue;
+    fLoadSplash(splash);
+    if (!splash.quad) continue;
     if (backdrop) {
       backdrop->fSetColor((splash.color & 0xFF000000) | 0x00FFFFFF);
       backdrop->fDraw();

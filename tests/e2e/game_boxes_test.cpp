@@ -137,19 +137,24 @@ struct ZS_BOX_KIND {
   bool withSound;
   void (*prepare)(const ZC_START_FOLDER& start);
   int status;
+  // To the game's whole process group, the box's process too, as a session
+  // that ends sends it; else to the game's process alone.
+  bool toGroup = false;
 };
 
 void PrintTo(const ZS_BOX_KIND& value, std::ostream* out) { *out << value.name; }
 
 class GameEndSignal : public GameBoxes, public ::testing::WithParamInterface<ZS_BOX_KIND> {};
 
-// The signal goes to the game's process alone, not to the box's.
 TEST_P(GameEndSignal, EndsTheGameWhileTheBoxIsUp) {
   GetParam().prepare(start);
   std::unique_ptr<ZC_PROGRAM> game = fStartGame(GetParam().withSound);
   ZS_X_WINDOW box;
   ASSERT_TRUE(fWaitForWindow(GetParam().caption, box)) << game->fOutput();
-  ASSERT_EQ(kill(game->fPid(), SIGTERM), 0);
+  if (GetParam().toGroup)
+    ASSERT_TRUE(game->fSignal(SIGTERM));
+  else
+    ASSERT_EQ(kill(game->fPid(), SIGTERM), 0);
   EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), GetParam().status) << game->fOutput();
   EXPECT_TRUE(fWaitForNoWindow(GetParam().caption)) << "the box has gone with the game";
 }
@@ -160,6 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZS_BOX_KIND{"NoSoundWarning", kNoSoundWarning, false, [](const ZC_START_FOLDER&) {}, 0},
         ZS_BOX_KIND{"DamagedSave", "Saved players", true,
                     [](const ZC_START_FOLDER& start) { fDamageSave(start, "user"); }, 0},
+        ZS_BOX_KIND{"DamagedSaveToTheGroup", "Saved players", true,
+                    [](const ZC_START_FOLDER& start) { fDamageSave(start, "user"); }, 0, true},
         // The game cannot start: answered or not, it ends as a failed start.
         ZS_BOX_KIND{"StartError", "Error", true,
                     [](const ZC_START_FOLDER& start) { fs::remove(start.fResources() + "/game.xml"); },

@@ -61,8 +61,8 @@ void ZC_GAME_DRIVER_TEST::fEnd() {
   EXPECT_EQ(game->fWaitForExit(kWindowBoundMs), 0) << game->fOutput();
 }
 
-int ZC_GAME_DRIVER_TEST::fCount(const ZS_BOX& box, uint32_t color) const {
-  return fCountIn(shot, window, {box.left, box.top, box.right, box.bottom}, color);
+int ZC_GAME_DRIVER_TEST::fCount(const ZS_LOGICAL_BOX& box, uint32_t color) const {
+  return fCountIn(shot, window, box, color);
 }
 
 bool ZC_GAME_DRIVER_TEST::fShows(const std::string& name, const std::function<bool()>& condition) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "e2e/menu_screen.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -19,41 +20,21 @@
 // files; screens are told apart by colours they draw.
 namespace ZAN::test {
 
-// A box of the logical screen: left, top, right, bottom.
-struct ZS_BOX {
-  int left, top, right, bottom;
-};
-
-// Colours as drawn: the menu bar, a button's face, the padlock of a closed
-// pack, the newest level's tile, a page dot, the cream of the questions' plate.
-inline constexpr uint32_t kBarColor = 0x173F47;
-inline constexpr uint32_t kButtonColor = 0x2A9D8F;
-inline constexpr uint32_t kPadlockColor = 0xE9B949;
-inline constexpr uint32_t kNewestTileColor = 0xFBE3B0;
+// Beside the menus' facts: a page dot, the cream of the questions' plate;
+// the questions' plate and buttons, the fourth level's tile, the level
+// browser's first page dots; OK of a message, the level arrows and the
+// second row of level tiles.
 inline constexpr uint32_t kDotColor = 0xFFFFFF;
 inline constexpr uint32_t kPlateColor = 0xF8F4EA;
-inline constexpr uint32_t kBlack = 0x000000;
-inline constexpr ZS_BOX kBar = {0, 700, 1024, 768};
-// The bar's last rows, below the note a level's tutorial may open with,
-// whose border is near the bar's colour.
-inline constexpr ZS_BOX kBarFoot = {0, 756, 1024, 768};
-inline constexpr ZS_BOX kScreen = {0, 0, 1024, 768};
-inline constexpr ZS_BOX kPlay = {452, 460, 572, 488};
-inline constexpr ZS_BOX kPackOneLock = {480, 340, 544, 420};
-inline constexpr ZS_BOX kPlate = {400, 322, 600, 352};
-inline constexpr ZS_BOX kYesButton = {360, 436, 420, 452};
-inline constexpr ZS_BOX kOkButton = {472, 436, 552, 452};
-inline constexpr ZS_BOX kLevelFour = {214, 400, 354, 526};
-inline constexpr ZS_BOX kFirstDot = {496, 622, 512, 638};
-inline constexpr ZS_BOX kSecondDot = {512, 622, 528, 638};
-// Controls: the title's Play, the bar's buttons, the questions' answers,
-// the pack tiles, the level arrows and tiles.
-inline constexpr int kPlayX = 512, kPlayY = 474;
-inline constexpr int kBarY = 726, kPacksX = 92, kTrophiesX = 260, kHowToPlayX = 428, kBackX = 932;
-inline constexpr int kAnswerY = 444, kYesX = 402, kNoX = 622, kOkX = 512;
-inline constexpr int kPackY = 380, kPackZeroX = 196, kPackOneX = 512;
+inline constexpr ZS_LOGICAL_BOX kPlate = {400, 322, 600, 352};
+inline constexpr ZS_LOGICAL_BOX kYesButton = {360, 436, 420, 452};
+inline constexpr ZS_LOGICAL_BOX kOkButton = {472, 436, 552, 452};
+inline constexpr ZS_LOGICAL_BOX kLevelFour = {214, 400, 354, 526};
+inline constexpr ZS_LOGICAL_BOX kFirstDot = {496, 622, 512, 638};
+inline constexpr ZS_LOGICAL_BOX kSecondDot = {512, 622, 528, 638};
+inline constexpr int kOkX = 512;
 inline constexpr int kNextX = 988, kArrowY = 370;
-inline constexpr int kLevelTwoX = 512, kLevelTwoY = 277, kLevelFourX = 284, kLevelFourY = 463;
+inline constexpr int kLevelTwoY = kLevelY, kLevelFourX = kLevelOneX, kLevelFourY = 463;
 
 class ZC_GAME_DRIVER_TEST : public ::testing::Test {
  protected:
@@ -72,7 +53,7 @@ class ZC_GAME_DRIVER_TEST : public ::testing::Test {
   void fEnd();
 
   // The pixels of the box in the last screenshot that have the colour.
-  int fCount(const ZS_BOX& box, uint32_t color) const;
+  int fCount(const ZS_LOGICAL_BOX& box, uint32_t color) const;
   // Screenshots until the condition holds; the last one is kept.
   bool fShows(const std::string& name, const std::function<bool()>& condition);
   // A click as a player makes it, the pointer arriving from beside the

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/menu_screen.h"
 #include "support/close_request.h"
 #include "support/image.h"
 #include "support/message_box.h"
@@ -109,24 +110,16 @@ TEST_F(GameStart, ACloseDuringTheSplashEndsWithStatusZeroAndSavesNothing) {
 const uint32_t kGreetingColor = 0xFDFBF6;
 const uint32_t kChangeLineColor = 0x8FA0B4;
 const uint32_t kHighlightColor = 0xE0A030;
-const int kGreetingBox[] = {430, 322, 594, 358};
-const int kChangeLineBox[] = {390, 372, 634, 402};
+const ZS_LOGICAL_BOX kGreetingBox = {430, 322, 594, 358};
+const ZS_LOGICAL_BOX kChangeLineBox = {390, 372, 634, 402};
 // The part of the greeting that only a name fills: right of "Hello!".
-const int kNamedGreetingBox[] = {600, 322, 720, 358};
-const int kPlayX = 512, kPlayY = 474;
+const ZS_LOGICAL_BOX kNamedGreetingBox = {600, 322, 720, 358};
 const int kQuitX = 512, kQuitY = 614;
 const int kEntryX = 512, kEntryY = 356;
 const int kOkX = 402, kOkY = 464;
 // The menus' backdrop, between two of its cells.
 const uint32_t kMenuBackdropColor = 0x172030;
 const int kBackdropX = 1, kBackdropY = 1;
-const int kYesX = 402, kNoX = 622, kAnswerY = 444;
-
-int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const int (&box)[4], uint32_t color) {
-  const ZS_LOGICAL_SCREEN screen = ZS_LOGICAL_SCREEN::fOf(window);
-  return shot.fCount(screen.fDesktopX(box[0]), screen.fDesktopY(box[1]), screen.fDesktopX(box[2]),
-                     screen.fDesktopY(box[3]), color, 8);
-}
 
 class GameStartTitle : public GameStart {
  protected:

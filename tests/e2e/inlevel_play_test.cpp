@@ -21,7 +21,7 @@ namespace {
 // Pack 1's levels: five by five cells of 32 centred on (600, 440)
 // (content/levels/layout.txt, pack_1.txt).
 const ZS_PLACED_GRID kPackOneGrid = {520, 360, 32, 32};
-const ZS_BOX kPackOneGridBox = {520, 360, 680, 520};
+const ZS_LOGICAL_BOX kPackOneGridBox = {520, 360, 680, 520};
 // p1_02:  ..#..  .###.  #.#.#  ..#..  ..#..
 const std::vector<std::pair<int, int>> kSecondLevelFilled = {{0, 2}, {1, 1}, {1, 2}, {1, 3}, {2, 0},
                                                               {2, 2}, {2, 4}, {3, 2}, {4, 2}};
@@ -31,7 +31,7 @@ const std::vector<std::pair<int, int>> kSecondLevelFilled = {{0, 2}, {1, 1}, {1,
 // button in the top left corner.
 const int kBulbX = 965, kBulbY = 420;
 const int kStoreX = 933, kStoreY = 388;
-const ZS_BOX kStore = {913, 368, 953, 408};
+const ZS_LOGICAL_BOX kStore = {913, 368, 953, 408};
 const uint32_t kStoreColor = 0xD08A1E;
 const uint32_t kStoreHoverColor = 0xE9A53A;
 const int kPauseX = 36, kPauseY = 36;
@@ -40,21 +40,21 @@ const int kPauseX = 36, kPauseY = 36;
 // panel; the finish window's stars (won gold, empty pale) and buttons;
 // the menu's buttons; the shop's close button below every other.
 const uint32_t kPanelColor = 0xFDFAF3;
-const ZS_BOX kPanel = {402, 234, 622, 260};
+const ZS_LOGICAL_BOX kPanel = {402, 234, 622, 260};
 const uint32_t kWonStarColor = 0xF4C430;
 const uint32_t kEmptyStarColor = 0xF3ECDC;
-const ZS_BOX kStars[] = {{425, 255, 455, 285}, {497, 255, 527, 285}, {569, 255, 599, 285}};
+const ZS_LOGICAL_BOX kStars[] = {{425, 255, 455, 285}, {497, 255, 527, 285}, {569, 255, 599, 285}};
 const int kFinishButtonsY = 556, kNextX = 682;
-const ZS_BOX kNextButton = {642, 548, 722, 564};
+const ZS_LOGICAL_BOX kNextButton = {642, 548, 722, 564};
 const int kMenuX = 512, kLeaveY = 404, kShopY = 524;
-const ZS_BOX kResumeButton = {472, 276, 552, 292};
-const ZS_BOX kShopButton = {472, 516, 552, 532};
+const ZS_LOGICAL_BOX kResumeButton = {472, 276, 552, 292};
+const ZS_LOGICAL_BOX kShopButton = {472, 516, 552, 532};
 const int kShopCloseY = 636;
-const ZS_BOX kShopClose = {472, 628, 552, 644};
+const ZS_LOGICAL_BOX kShopClose = {472, 628, 552, 644};
 const int kConfirmYesX = 342, kConfirmY = 444;
 // The level browser's tiles of level 2 and level 3, in the first row.
-const ZS_BOX kLevelTwo = {442, 214, 582, 340};
-const ZS_BOX kLevelThree = {670, 214, 810, 340};
+const ZS_LOGICAL_BOX kLevelTwo = {442, 214, 582, 340};
+const ZS_LOGICAL_BOX kLevelThree = {670, 214, 810, 340};
 
 class InLevelWindows : public ZC_GAME_DRIVER_TEST {
  protected:
@@ -75,7 +75,7 @@ class InLevelWindows : public ZC_GAME_DRIVER_TEST {
   }
   bool fAtTheShop() const { return fCount(kShopClose, kButtonColor) > 300; }
   // At rest, with that tile as the newest open level's.
-  bool fAtTheLevels(const ZS_BOX& newest) const {
+  bool fAtTheLevels(const ZS_LOGICAL_BOX& newest) const {
     return fAtRest() && fCount(newest, kNewestTileColor) > 3000 && fCount(kFirstDot, kDotColor) > 40;
   }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "e2e/host_run.h"
+#include "e2e/menu_screen.h"
 #include "e2e/placed_grid.h"
 #include "support/image.h"
 #include "support/program.h"
@@ -28,7 +29,6 @@ const char* const kBuiltTree = NONOGRAM_BINARY_DIR "/game/Resources";
 const uint32_t kNoteColor = 0xFDFBF6;
 const int kNoteX = 600, kNoteY = 738;
 const int kSkipX = 920, kSkipY = 700;
-const int kAnswerY = 444, kYesX = 402, kNoX = 622;
 // The tool switch, a point of the bin, and the screen's ground around it.
 const int kSwitchX = 913, kSwitchY = 260;
 const int kBinX = 965, kBinY = 590;

@@ -15,9 +15,9 @@ namespace {
 // how-to-play card.
 const uint32_t kRibbonColor = 0xE76F51;
 const uint32_t kCardColor = 0xFDFBF6;
-const ZS_BOX kPackZeroRibbon = {270, 160, 370, 190};
-const ZS_BOX kFirstTrophy = {160, 190, 290, 318};
-const ZS_BOX kCard = {160, 160, 860, 620};
+const ZS_LOGICAL_BOX kPackZeroRibbon = {270, 160, 370, 190};
+const ZS_LOGICAL_BOX kFirstTrophy = {160, 190, 290, 318};
+const ZS_LOGICAL_BOX kCard = {160, 160, 860, 620};
 
 using Menus = ZC_GAME_DRIVER_TEST;
 

@@ -16,12 +16,12 @@ namespace {
 // Where the pointer rests and where it goes: plain stretches of the title,
 // away from its buttons.
 constexpr int kRestX = 60, kRestY = 80;
-const ZS_BOX kCursorSpot = {160, 560, 220, 620};
+const ZS_LOGICAL_BOX kCursorSpot = {160, 560, 220, 620};
 
 using StillScreen = ZC_GAME_DRIVER_TEST;
 
 // The same pixels in the box of two shots of the window.
-bool fSameIn(const ZS_IMAGE& one, const ZS_IMAGE& other, const ZS_X_WINDOW& window, const ZS_BOX& box) {
+bool fSameIn(const ZS_IMAGE& one, const ZS_IMAGE& other, const ZS_X_WINDOW& window, const ZS_LOGICAL_BOX& box) {
   for (int y = box.top; y < box.bottom; ++y) {
     for (int x = box.left; x < box.right; ++x) {
       if (fLogicalPixel(one, window, x, y) != fLogicalPixel(other, window, x, y)) return false;

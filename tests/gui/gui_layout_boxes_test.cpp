@@ -22,6 +22,12 @@ class ZC_SIZED_WIDGET : public ZC_GUI_OBJECT {
   float h;
 };
 
+::testing::AssertionResult fIsAt(const ZC_GUI_OBJECT& widget, float x, float y) {
+  const ZS_VECTOR3& at = widget.fGetTransform()->position;
+  if (at.x == x && at.y == y) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "at " << at.x << " " << at.y << ", not " << x << " " << y;
+}
+
 struct CHILD {
   float w, h;
   int code;
@@ -96,6 +102,36 @@ TEST(GuiLayoutBoxes, SizesKeepWhatTheChildrenUse) {
   box.fRemoveChild(first);
   EXPECT_TRUE(box.fGetChildren().empty());
   EXPECT_FLOAT_EQ(box.fGetUsedWidth(), 0);
+}
+
+// A box is a widget too: a child that arrives or leaves through the widget
+// base's operations, or through a walk of the tree above the box, keeps the
+// box's spaces and codes in step with its children.
+TEST(GuiLayoutBoxes, KeepInStepHoweverAChildArrivesOrLeaves) {
+  ZC_GUI_OBJECT root(0);
+  auto* box = new ZC_GUI_HBOX_LAYOUT(1, 300.0f, 200.0f, false, 4);
+  root.fAddChild(box);
+  ZC_GUI_OBJECT& widget = *box;
+  auto* top = new ZC_SIZED_WIDGET(10, 100, 20);
+  ASSERT_TRUE(box->fAddChild(top, 1, 10));
+  auto* plain = new ZC_SIZED_WIDGET(11, 50, 40);
+  widget.fAddChild(plain);
+  EXPECT_TRUE(fIsAt(*plain, -15, 0)) << "centred, no space before it";
+  widget.fInsertChild(new ZC_SIZED_WIDGET(12, 30, 20), 0);
+  EXPECT_FLOAT_EQ(box->fGetUsedWidth(), 180);
+  EXPECT_TRUE(fIsAt(*top, -60, -90)) << "its own code and space";
+  EXPECT_TRUE(fIsAt(*plain, 15, 0));
+
+  root.fRemove(top);
+  EXPECT_FLOAT_EQ(box->fGetUsedWidth(), 80);
+  EXPECT_TRUE(fIsAt(*plain, -95, 0));
+  root.fRemoveById(12);
+  EXPECT_TRUE(fIsAt(*plain, -125, 0));
+  widget.fRemoveAll();
+  EXPECT_FLOAT_EQ(box->fGetUsedWidth(), 0);
+  auto* bottom = new ZC_SIZED_WIDGET(13, 60, 20);
+  ASSERT_TRUE(box->fAddChild(bottom, 7, 5));
+  EXPECT_TRUE(fIsAt(*bottom, -115, 90));
 }
 
 TEST(GuiLayoutBoxes, TurnedChildMeasuresItsBoundingBox) {

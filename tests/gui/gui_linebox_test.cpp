@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/gui_fonts.h"
+#include "engine/gui/gui_textures.h"
+#include "gui/drawing_text.h"
 #include "support/gui_fixture.h"
 
 namespace ZAN::test {
@@ -235,6 +238,41 @@ TEST_F(GuiLineBox, DrawsTheTextWithACharacterItLacksAsQuestionMarkOfNoWidth) {
   EXPECT_FLOAT_EQ(quads[8].x - a, 10);
   EXPECT_FLOAT_EQ(quads[12].x - a, 10);
   EXPECT_FLOAT_EQ(quads[16].x - a, 20 - 2);
+}
+
+// Built at once on a background and a font, a line box is the one built by
+// name once its window loads it.
+TEST_F(GuiLineBox, BuiltOnATextureAndAFontItDrawsAsBuiltByName) {
+  gui->fLoadResources();
+  ZC_GUI_LINEBOX given(4, fAcquireGuiTexture("line.png"), fLoadGuiFont("mixed.xml", MONO_FONT_PAGE, 600));
+  given.fSetPosition(AT, AT, 0);
+  for (ZC_GUI_LINEBOX* each : {box, &given}) {
+    each->fSetMargins(6, 4, 2, 4);
+    each->fSetText(L"wi");
+  }
+  EXPECT_EQ(given.fGetText(), L"wi") << "built: the text is taken";
+  fDraws();
+  box->fDraw();
+  const std::string byName = fDrawingText(fDraws());
+  given.fDraw();
+  EXPECT_EQ(fDrawingText(fDraws()), byName);
+  EXPECT_EQ(given.fGetInputArea()->width, 92);
+}
+
+TEST_F(GuiLineBox, TextIsDrawnInTheFontItIsGiven) {
+  gui->fLoadResources();
+  box->fSetText(L"wi");
+  fDrawnQuads();
+  gui->fDraw();
+  // The background, the caret before the text, then 'w' and 'i'.
+  std::vector<ZS_VERTEX> quads = fDrawnQuads();
+  ASSERT_EQ(quads.size(), 4u * 4u);
+  EXPECT_FLOAT_EQ(quads[12].x - quads[8].x, 30) << "'w' advances 30 in the first font";
+  box->fSetFont(fLoadGuiFont(MONO_FONT_XML, MONO_FONT_PAGE, 600));
+  gui->fDraw();
+  quads = fDrawnQuads();
+  ASSERT_EQ(quads.size(), 4u * 4u);
+  EXPECT_FLOAT_EQ(quads[12].x - quads[8].x, 10) << "and 10 in the one given";
 }
 
 TEST_F(GuiLineBox, LoadAndReleaseReturnEveryTexture) {

@@ -25,7 +25,7 @@ class GuiListBox : public ZC_GUI_TEST {
     fWriteImage("chosen.png", 200, 30);
     fWriteImage("row.png", 200, 25);
     fMount();
-    list = new ZC_GUI_LISTBOX(14, "chosen.png", "list.png", "scroll.png", MONO_FONT_PAGE, MONO_FONT_XML);
+    list = new ZC_GUI_LISTBOX(14, "chosen.png", "list.png", "scroll.png", MONO_FONT_PAGE, MONO_FONT_XML, 1.5f);
     list->fSetPosition(AT, AT, 0);
     gui->fAddObject(list);
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui/gui_textures.h"
+#include "gui/drawing_text.h"
 #include "support/gui_fixture.h"
 
 namespace ZAN::test {
@@ -28,12 +30,14 @@ class GuiPanels : public ZC_GUI_TEST {
     return panel;
   }
   ZC_GUI_PANEL9* fFrame9() {
-    auto* frame = new ZC_GUI_PANEL9(15, {"corner.png", "across.png", "corner.png", "down.png", "middle.png",
-                                         "down.png", "corner.png", "across.png", "corner.png"});
+    auto* frame = new ZC_GUI_PANEL9(15, kFrameNames);
     frame->fSetPosition(100, 100, 0);
     gui->fAddObject(frame);
     return frame;
   }
+
+  const ZC_GUI_PANEL9::ZT_NAMES kFrameNames = {"corner.png", "across.png", "corner.png", "down.png", "middle.png",
+                                               "down.png",   "corner.png", "across.png", "corner.png"};
 };
 
 TEST_F(GuiPanels, MovablePanelFollowsThePointerAtItsGrab) {
@@ -123,6 +127,71 @@ TEST_F(GuiPanels, NinePartsStretchAroundTheCentre) {
   EXPECT_FLOAT_EQ(quads[32 + 2].y, 130);
   // The top edge repeats its 8-pixel texture across 68 pixels.
   EXPECT_FLOAT_EQ(quads[5].u - quads[4].u, 68.0f / 8.0f);
+}
+
+// Built at once on textures, a panel is the one the layout reader builds by
+// name once its window loads it, stretched the same.
+TEST_F(GuiPanels, BuiltOnTexturesTheyDrawAsBuiltByName) {
+  ZC_GUI_PANEL named(7, "panel.png");
+  ZC_GUI_PANEL9 namedFrame(15, kFrameNames);
+  named.fLoadResources();
+  namedFrame.fLoadResources();
+  ZC_GUI_PANEL given(7, fAcquireGuiTexture("panel.png"));
+  ZC_GUI_PANEL9::ZT_TEXTURES textures;
+  for (int i = 0; i < ZC_GUI_PANEL9::PARTS; ++i) textures[i] = fAcquireGuiTexture(kFrameNames[i]);
+  ZC_GUI_PANEL9 givenFrame(15, textures);
+  for (ZC_GUI_OBJECT* panel : {static_cast<ZC_GUI_OBJECT*>(&named), static_cast<ZC_GUI_OBJECT*>(&namedFrame),
+                               static_cast<ZC_GUI_OBJECT*>(&given), static_cast<ZC_GUI_OBJECT*>(&givenFrame)}) {
+    panel->fSetPosition(100, 100, 0);
+    panel->fSetSize(90, 50);
+  }
+  fDraws();
+  named.fDraw();
+  namedFrame.fDraw();
+  const std::string byName = fDrawingText(fDraws());
+  given.fDraw();
+  givenFrame.fDraw();
+  EXPECT_EQ(fDrawingText(fDraws()), byName);
+  EXPECT_EQ(givenFrame.fGetPart(4)->fGetWidth(), 58);
+  EXPECT_EQ(given.fGetPicture().fGetHitArea()->width, 90);
+}
+
+TEST_F(GuiPanels, PanelShowsTheTextureItIsGivenAtItsSize) {
+  ZC_GUI_PANEL* panel = fPanel(false);
+  gui->fLoadResources();
+  ZS_TEXTURE* other = renderer->fCreateTexture(30, 20);
+  panel->fSetSpriteTexture(other);
+  EXPECT_EQ(panel->fGetWidth(), 30);
+  EXPECT_EQ(panel->fGetPicture().fGetHitArea()->height, 20);
+  fDraws();
+  gui->fDraw();
+  const std::vector<ZS_VERTEX> quads = fDrawnQuads();
+  ASSERT_EQ(quads.size(), 4u);
+  EXPECT_FLOAT_EQ(quads[0].x, 85);
+  EXPECT_FLOAT_EQ(quads[0].y, 90);
+  EXPECT_FLOAT_EQ(quads[2].x, 115);
+  EXPECT_EQ(panel->fGetPicture().fGetSprite()->fGetTexture(), other);
+}
+
+// A size asked for before the corners are known is held to them when the
+// frame is built: no part gets a negative size and draws mirrored.
+TEST_F(GuiPanels, NinePartsSizedBelowTheirCornersBeforeBuildingTakeTheirSize) {
+  ZC_GUI_PANEL9* frame = fFrame9();
+  frame->fSetSize(10, 40);
+  gui->fLoadResources();
+  EXPECT_EQ(frame->fGetWidth(), 32);
+  EXPECT_EQ(frame->fGetHeight(), 40);
+  EXPECT_EQ(frame->fGetHitArea()->width, 32);
+  EXPECT_EQ(frame->fGetPart(4)->fGetWidth(), 0);
+  EXPECT_EQ(frame->fGetPart(4)->fGetHeight(), 8);
+  fDrawnQuads();
+  gui->fDraw();
+  const std::vector<ZS_VERTEX> quads = fDrawnQuads();
+  ASSERT_EQ(quads.size(), 36u);
+  EXPECT_FLOAT_EQ(quads[0].x, 84);  // top-left
+  EXPECT_FLOAT_EQ(quads[0].y, 80);
+  EXPECT_FLOAT_EQ(quads[32 + 2].x, 116);  // bottom-right's far corner
+  EXPECT_FLOAT_EQ(quads[32 + 2].y, 120);
 }
 
 TEST_F(GuiPanels, LoadAndReleaseReturnEveryTexture) {

@@ -2,34 +2,11 @@
 
 #include <signal.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "engine/platform/posix/process.h"
 #include "support/wait.h"
 #include "support/watchdog.h"
 
 namespace ZAN::test {
-
-namespace {
-
-// The children of this process that still run its own program: processes
-// forked without an exec, as a message box is shown.
-std::vector<pid_t> fForkedChildren() {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  std::vector<pid_t> forked;
-  for (const fs::directory_entry& task : fs::directory_iterator("/proc/self/task", error)) {
-    std::ifstream children(task.path() / "children");
-    pid_t child = 0;
-    while (children >> child) {
-      if (fs::read_symlink("/proc/" + std::to_string(child) + "/exe", error) == self) forked.push_back(child);
-    }
-  }
-  return forked;
-}
-
-}  // namespace
 
 bool fDismissMessageBox(const std::string& title, int timeoutMs) {
   const ZC_DEADLINE end(timeoutMs);

@@ -103,18 +103,64 @@ int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const ZS_LOGICAL_B
                      screen.fDesktopY(box.bottom), color, tolerance);
 }
 
+namespace {
+
+// More interruptions than this in one step are a program that keeps
+// opening them, not a step to finish.
+constexpr int kMostInterruptions = 8;
+
+// What a wait for the condition saw last: the condition held (twice in a
+// row when asked), or the interruption showed twice in a row.
+enum class ZE_SEEN { NOTHING, CONDITION, INTERRUPTION };
+
+ZE_SEEN fWaitForEither(const std::string& path, const std::function<bool(const ZS_IMAGE&)>& done, bool twice,
+                       ZS_IMAGE& shot, int timeoutMs, const ZS_INTERRUPTION* interruption) {
+  bool heldBefore = false, inTheWayBefore = false;
+  ZE_SEEN seen = ZE_SEEN::NOTHING;
+  fShootUntil(path, [&](const ZS_IMAGE& image) {
+    const bool inTheWay = interruption != nullptr && interruption->shows(image);
+    if (inTheWay && inTheWayBefore) seen = ZE_SEEN::INTERRUPTION;
+    inTheWayBefore = inTheWay;
+    const bool held = !inTheWay && done(image);
+    if (held && (heldBefore || !twice)) seen = ZE_SEEN::CONDITION;
+    heldBefore = held;
+    return seen != ZE_SEEN::NOTHING;
+  }, shot, timeoutMs);
+  return seen;
+}
+
+}  // namespace
+
 bool fClickUntil(const ZS_X_WINDOW& window, int x, int y, const std::string& path,
-                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button) {
+                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button,
+                 const ZS_INTERRUPTION* interruption) {
+  int answered = 0;
   for (int attempt = 0; attempt < 4; ++attempt) {
     if (!fMoveTo(window, x + 4, y + 4) || !fClickAt(window, x, y, button)) return false;
-    bool heldBefore = false;
-    const auto settled = [&](const ZS_IMAGE& image) {
-      const bool held = shown(image);
-      const bool twice = held && heldBefore;
-      heldBefore = held;
-      return twice;
-    };
-    if (fShootUntil(path, settled, shot, kWindowBoundMs / 4)) return true;
+    // The click may have been taken before the interruption came, or have
+    // gone to it: after an answer, the screen is looked at before the click
+    // is made again.
+    ZE_SEEN seen;
+    while ((seen = fWaitForEither(path, shown, true, shot, kWindowBoundMs / 4, interruption)) ==
+           ZE_SEEN::INTERRUPTION) {
+      if (++answered > kMostInterruptions || !interruption->answer()) return false;
+    }
+    if (seen == ZE_SEEN::CONDITION) return true;
+  }
+  return false;
+}
+
+bool fShootUntil(const std::string& path, const std::function<bool(const ZS_IMAGE&)>& done, ZS_IMAGE& shot,
+                 int timeoutMs, const ZS_INTERRUPTION& interruption) {
+  // The time an answer takes is not the step's: each wait after one has the
+  // whole timeout again.
+  for (int answered = 0; answered <= kMostInterruptions; ++answered) {
+    switch (fWaitForEither(path, done, false, shot, timeoutMs, &interruption)) {
+      case ZE_SEEN::CONDITION: return true;
+      case ZE_SEEN::NOTHING: return false;
+      case ZE_SEEN::INTERRUPTION:
+        if (!interruption.answer()) return false;
+    }
   }
   return false;
 }

@@ -73,13 +73,29 @@ struct ZS_LOGICAL_BOX {
 // tolerance per channel (the scaling blends the edges of what is drawn).
 int fCountIn(const ZS_IMAGE& shot, const ZS_X_WINDOW& window, const ZS_LOGICAL_BOX& box, uint32_t color,
              int tolerance = 8);
+// Something that may come in the way of any step at any moment, as a pop-up
+// the program opens when it is ready: `shows` tells it in a screenshot,
+// `answer` deals with it as a player would (its own clicks and waits) and
+// says whether it went. A step that meets it answers it and goes on.
+struct ZS_INTERRUPTION {
+  std::function<bool(const ZS_IMAGE&)> shows;
+  std::function<bool()> answer;
+};
 // A click as a player makes it, the pointer arriving from beside the point,
 // then screenshots (the last kept at the path) until two in a row show the
 // condition, so that a window passing through is not taken for one at rest.
 // A click while a window still slides in is not taken, so one that changes
-// nothing for a while is made again, a few times. The last screenshot is in
-// `shot`; false when the condition never held.
+// nothing for a while is made again, a few times. When two screenshots in a
+// row show the interruption, it is answered, and the click made again
+// unless the condition then holds. The last screenshot is in `shot`; false
+// when the condition never held.
 bool fClickUntil(const ZS_X_WINDOW& window, int x, int y, const std::string& path,
-                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button = 1);
+                 const std::function<bool(const ZS_IMAGE&)>& shown, ZS_IMAGE& shot, int button = 1,
+                 const ZS_INTERRUPTION* interruption = nullptr);
+// Screenshots (the last kept at the path) until one shows the condition,
+// answering the interruption whenever two in a row show it; false after
+// the timeout, or when an answer fails.
+bool fShootUntil(const std::string& path, const std::function<bool(const ZS_IMAGE&)>& done, ZS_IMAGE& shot,
+                 int timeoutMs, const ZS_INTERRUPTION& interruption);
 
 }  // namespace ZAN::test

@@ -186,6 +186,23 @@ TEST_F(Pages, SlideWithoutTimeOrSpeedTakesOneSecond) {
   EXPECT_FLOAT_EQ(grid.fGetPageArea()->position.x, 0.0f);
 }
 
+// An offset pointing the other way is as long: the new page shows when the
+// move ends, and the page area is back in place.
+TEST_F(Pages, SlideOfANegativeOffsetTakesItsLength) {
+  fLoad(fGridFile(R"(cols="1" rows="1" turn_type="SLIDE_HORIZONTAL" turn_offset="-500 0" turn_speed="1000")", 2));
+  ASSERT_TRUE(grid.fNextPage());
+  fStep(1);
+  EXPECT_TRUE(grid.fIsTurning());
+  EXPECT_EQ(grid.fGetShownPage(), 0) << "half way the old page still shows";
+  EXPECT_FLOAT_EQ(grid.fGetPageArea()->position.x, 125.0f);
+  fStep(3);
+  EXPECT_EQ(grid.fGetShownPage(), 1);
+  EXPECT_FLOAT_EQ(grid.fGetPageArea()->position.x, 0.0f);
+  fStep(1);
+  EXPECT_FALSE(grid.fIsTurning());
+  EXPECT_FLOAT_EQ(grid.fGetPageArea()->position.x, 0.0f);
+}
+
 TEST_F(Pages, KeysReachTheShownPageAndAReleaseClicks) {
   fLoad(R"(<grid cols="2" rows="1" turn_type="SLIDE_HORIZONTAL" turn_time="1">)"
         R"(<item/><item take="1"/><item take="1"/><item/></grid>)");

@@ -56,13 +56,48 @@ TEST_F(StarsBar, DrawsOneFilledStarPerStarSideBySide) {
   }
 }
 
-TEST_F(StarsBar, CopiesTheSettingsRecord) {
+// The bar draws what the record held when it was made, whatever becomes
+// of the record afterwards.
+TEST_F(StarsBar, DrawsTheRecordItWasMadeFrom) {
   ZS_STARS_BAR_SETTINGS settings;
   settings.starsMax = 2;
+  settings.transform.fSetPosition(40, 20, 0);
   gStarsBar bar(settings);
-  bar.fLoadResources(renderer->fCreateTexture(10, 10));
-  EXPECT_EQ(bar.fGetStarCount(), 2u);
-  EXPECT_EQ(bar.fGetSettings().starsMax, 2);
+  settings.starsMax = 5;
+  settings.transform.fSetPosition(0, 0, 0);
+  bar.fLoadResources(*renderer->fCreateTexture(10, 10));
+  bar.fDraw();
+  const std::vector<ZS_VERTEX> vertices = fDrawnQuads();
+  ASSERT_EQ(vertices.size(), 8u);
+  EXPECT_FLOAT_EQ(vertices[0].x, 40.0f);
+  EXPECT_FLOAT_EQ(vertices[0].y, 20.0f);
+  EXPECT_FLOAT_EQ(vertices[4].x, 45.0f) << "half the texture further";
+}
+
+// However many stars an element or a record asks for, the row stays within
+// the stated maximum: an element above it is refused, a record is bounded.
+TEST_F(StarsBar, RowStaysWithinTheMaximum) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_string(SETTINGS));
+  document.first_child().attribute("stars_max") = STARS_BAR_MAX + 1;
+  ZS_STARS_BAR_SETTINGS read;
+  EXPECT_FALSE(fReadStarsBarSettings(document.first_child(), read));
+  EXPECT_EQ(read.starsMax, 0);
+  document.first_child().attribute("stars_max") = -1;
+  EXPECT_FALSE(fReadStarsBarSettings(document.first_child(), read));
+  document.first_child().attribute("stars_max") = STARS_BAR_MAX;
+  EXPECT_TRUE(fReadStarsBarSettings(document.first_child(), read));
+
+  ZS_TEXTURE* texture = renderer->fCreateTexture(10, 10);
+  ZS_STARS_BAR_SETTINGS settings;
+  settings.starsMax = 1000;
+  gStarsBar bar(settings);
+  bar.fLoadResources(texture);
+  EXPECT_EQ(bar.fGetStarCount(), static_cast<size_t>(STARS_BAR_MAX));
+  settings.starsMax = -3;
+  gStarsBar none(settings);
+  none.fLoadResources(texture);
+  EXPECT_EQ(none.fGetStarCount(), 0u);
 }
 
 }  // namespace

@@ -94,6 +94,16 @@ TEST_F(WindowFile, SoundsFromTheFirstItemOnWithTheLaterOfTwoIdsWinning) {
   EXPECT_EQ(window->fGetSoundName(6), "");
 }
 
+// Text and comments between the items are not items: they would stand for
+// an item of id 0 without a sound.
+TEST_F(WindowFile, SoundsSkipWhatIsNoElement) {
+  auto window = fMakeWindow("A", "",
+                            "<sounds><item id='0' sound='zero'/><!-- the rest -->\n  "
+                            "<item id='1' sound='one'/>tail</sounds>");
+  EXPECT_EQ(window->fGetSoundName(0), "zero");
+  EXPECT_EQ(window->fGetSoundName(1), "one");
+}
+
 TEST_F(WindowFile, BackgroundIsCentredOnTheScreenAtItsSizeInTheStartColour) {
   auto window = fMakeWindow("A", "_typePos='POS_IN_PIX' _position='10 20'",
                             "<background START_COLOR='0 0 0 0' END_COLOR='255 0 0 0' SIZE='1024 768'>"

@@ -11,7 +11,7 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
     -DCMAKE_C_FLAGS="-fsanitize=thread" -DCMAKE_CXX_FLAGS="-fsanitize=thread" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" >/dev/null
 fi
-cmake --build "$dir" --target test_audio -j"$(nproc)"
+cmake --build "$dir" --target test_audio -j"${BUILD_JOBS:-$(nproc)}"
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 # Each run is its own process: the library reads its configuration once.
 # The loopback tests need no system backend (whose libraries would be seen

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <vector>
+
 namespace ZAN {
 
 // The platform code: 0 here. The engine's codes are 0 "win", 1 "osx",
@@ -14,5 +18,9 @@ bool fIsHostDrivenLoop();
 // (-100500) 1; other values from 0 to 255 stay, and any other value, which
 // the status cannot carry, becomes 1.
 int fProcessExitCode(int result);
+
+// The processes that any thread of this one has forked without an exec and
+// that still run: a message box runs in one.
+std::vector<pid_t> fForkedChildren();
 
 }  // namespace ZAN

@@ -1,19 +1,20 @@
 #include "engine/platform/sdl/message_box.h"
 
 #include <SDL2/SDL.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
-#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <mutex>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/platform/posix/end_signal.h"
+#include "engine/platform/posix/process.h"
 
 namespace ZAN::sdl {
 
@@ -52,68 +53,21 @@ void fBreakLine(std::string_view line, size_t columns, std::string& out) {
   out.append(line);
 }
 
-// The processes the thread has forked that still run.
-std::vector<pid_t> fChildrenOf(pid_t thread) {
-  std::ifstream list("/proc/self/task/" + std::to_string(thread) + "/children");
-  std::vector<pid_t> children;
-  for (pid_t child = 0; list >> child;) children.push_back(child);
-  return children;
+// Boxes that are being shown, or about to be.
+std::atomic<int> gBoxesUp{0};
+
+// Waits for an end signal, then ends every box that is up or comes up until
+// none is left. A box runs in a process that the showing thread forks for
+// it and waits for; killing that process returns the box.
+void fEndBoxesOnSignal() {
+  pollfd end = {fEndSignalDescriptor(), POLLIN, 0};
+  while (poll(&end, 1, -1) <= 0) {
+  }
+  while (gBoxesUp.load() > 0) {
+    for (pid_t box : fForkedChildren()) kill(box, SIGKILL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kEndRetryMs));
+  }
 }
-
-// Watches for an end signal while the calling thread shows a box. The box
-// runs in a process that the showing thread forks for it and waits for; an
-// end signal kills that process, and the box returns as if answered. What
-// the thread had forked before the box is left alone.
-class ZC_BOX_WATCH {
- public:
-  ZC_BOX_WATCH() : shower(gettid()), before(fChildrenOf(shower)) {
-    if (pipe2(done, O_CLOEXEC) != 0) done[0] = done[1] = -1;
-    watcher = std::thread([this] { fWatch(); });
-  }
-  ~ZC_BOX_WATCH() {
-    fFinish();
-    for (int end : done)
-      if (end >= 0) close(end);
-  }
-  ZC_BOX_WATCH(const ZC_BOX_WATCH&) = delete;
-  ZC_BOX_WATCH& operator=(const ZC_BOX_WATCH&) = delete;
-
-  // The box has returned: true when an end signal ended it.
-  bool fFinish() {
-    if (watcher.joinable()) {
-      const char byte = 1;
-      [[maybe_unused]] const ssize_t written = write(done[1], &byte, 1);
-      watcher.join();
-    }
-    return ended;
-  }
-
- private:
-  bool fDoneWithin(int timeoutMs) {
-    pollfd box = {done[0], POLLIN, 0};
-    return poll(&box, 1, timeoutMs) != 0;
-  }
-
-  void fWatch() {
-    pollfd sources[2] = {{done[0], POLLIN, 0}, {fEndSignalDescriptor(), POLLIN, 0}};
-    while (poll(sources, 2, -1) <= 0 || (sources[0].revents == 0 && sources[1].revents == 0)) {
-    }
-    if (sources[0].revents != 0) return;
-    ended = true;
-    // The signal may come before the box's process is made: look until the
-    // box has gone.
-    do {
-      for (pid_t child : fChildrenOf(shower))
-        if (std::find(before.begin(), before.end(), child) == before.end()) kill(child, SIGKILL);
-    } while (!fDoneWithin(kEndRetryMs));
-  }
-
-  const pid_t shower;
-  const std::vector<pid_t> before;
-  int done[2] = {-1, -1};
-  bool ended = false;
-  std::thread watcher;
-};
 
 }  // namespace
 
@@ -129,17 +83,34 @@ std::string fBreakLines(const std::string& text, size_t columns) {
   return out;
 }
 
+void fPrepareMessageBoxes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    fInstallEndSignals();
+    if (fEndSignalDescriptor() < 0) return;
+    // A box's process is forked while the watcher waits, never while it
+    // starts: a fork copies the locks another thread holds, and the box's
+    // process could wait for them for ever.
+    std::atomic<bool> waiting{false};
+    std::thread([&waiting] {
+      waiting.store(true);
+      fEndBoxesOnSignal();
+    }).detach();
+    while (!waiting.load()) std::this_thread::yield();
+  });
+}
+
 int fShowMessageBox(const char* caption, const char* text, SDL_Window* owner) {
   if (!caption) caption = "";
   if (!text) text = "";
-  fInstallEndSignals();
-  if (!fEndRequested()) {
-    const std::string lines = fBreakLines(text, kMessageBoxColumns);
-    ZC_BOX_WATCH watch;
-    const bool shown = SDL_ShowSimpleMessageBox(0, caption, lines.c_str(), owner) == 0;
-    if (watch.fFinish()) return 1;
-    if (shown) return 1;
-  }
+  fPrepareMessageBoxes();
+  const std::string lines = fBreakLines(text, kMessageBoxColumns);
+  // Counted before the end signal is looked at: a signal that comes after
+  // the look finds this box counted.
+  gBoxesUp.fetch_add(1);
+  const bool shown = !fEndRequested() && SDL_ShowSimpleMessageBox(0, caption, lines.c_str(), owner) == 0;
+  gBoxesUp.fetch_sub(1);
+  if (shown) return 1;
   std::fprintf(stderr, "%s: %s\n", caption, text);
   return fEndRequested() ? 1 : 0;
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/platform/posix/end_signal.h"
+#include "engine/platform/sdl/message_box.h"
 
 namespace ZAN::sdl {
 
@@ -25,10 +25,16 @@ bool fIsHeadlessDriverUnasked(const char* driver) {
 bool fInitVideo() {
   if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // By default a click that SDL reads within 10 ms of reading a focus gain
+  // is dropped, measured when the events are read rather than when they
+  // happened: a slow frame reads both at once, and the click a player made
+  // long after the window took the focus (or the moment it appeared, as
+  // shown windows take the focus without a window manager) never arrives.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The engine answers the end signals itself, also while a message box
   // is up (SDL's own answer waits for the event queue).
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  fInstallEndSignals();
+  fPrepareMessageBoxes();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   if (fIsHeadlessDriverUnasked(SDL_GetCurrentVideoDriver())) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

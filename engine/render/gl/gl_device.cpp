@@ -143,6 +143,7 @@ void ZC_GL_DEVICE::fRelease() {
     glDeleteRenderbuffers(1, &depthStencil);
   }
   depthStencilBuffers.clear();
+  deferredClears.clear();
   glDeleteVertexArrays(2, vertexArrays);
   glDeleteSamplers(1, &sampler);
   program.fDestroy();
@@ -166,20 +167,33 @@ int ZC_GL_DEVICE::fPresent() {
 
 int ZC_GL_DEVICE::fClear(uint8_t flags, uint32_t argb, float depth, uint8_t stencil) {
   if (context == nullptr) return -1;
+  ZS_DEFERRED_CLEAR& deferred = deferredClears[currentTarget];
+  deferred.flags |= flags & (CLEAR_DEPTH | CLEAR_STENCIL);
+  if (flags & CLEAR_DEPTH) deferred.depth = depth;
+  if (flags & CLEAR_STENCIL) deferred.stencil = stencil;
+  if (flags & CLEAR_TARGET) {
+    // A clear obeys the write masks: keep them open.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                 ((argb >> 24) & 0xFF) / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  return static_cast<int>(glGetError());
+}
+
+void ZC_GL_DEVICE::fApplyDeferredClears() {
+  auto found = deferredClears.find(currentTarget);
+  if (found == deferredClears.end() || found->second.flags == 0) return;
+  const ZS_DEFERRED_CLEAR& deferred = found->second;
   GLbitfield bits = 0;
-  if (flags & CLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
-  if (flags & CLEAR_DEPTH) bits |= GL_DEPTH_BUFFER_BIT;
-  if (flags & CLEAR_STENCIL) bits |= GL_STENCIL_BUFFER_BIT;
-  // A clear obeys the write masks: keep them open.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (deferred.flags & CLEAR_DEPTH) bits |= GL_DEPTH_BUFFER_BIT;
+  if (deferred.flags & CLEAR_STENCIL) bits |= GL_STENCIL_BUFFER_BIT;
   glDepthMask(GL_TRUE);
   glStencilMask(0xFF);
-  glClearColor(((argb >> 16) & 0xFF) / 255.0f, ((argb >> 8) & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
-               ((argb >> 24) & 0xFF) / 255.0f);
-  glClearDepth(depth);
-  glClearStencil(stencil);
+  glClearDepth(deferred.depth);
+  glClearStencil(deferred.stencil);
   glClear(bits);
-  return static_cast<int>(glGetError());
+  found->second.flags = 0;
 }
 
 void ZC_GL_DEVICE::fSetState(ZE_DEVICE_STATE state, uint32_t value) {
@@ -250,6 +264,9 @@ void ZC_GL_DEVICE::fSetTransform(ZE_TRANSFORM which, const ZS_MATRIX4& matrix) {
 }
 
 void ZC_GL_DEVICE::fPrepareDraw(ZE_PRIMITIVE type) {
+  if (states[static_cast<int>(ZE_DEVICE_STATE::DEPTH_TEST)] || states[static_cast<int>(ZE_DEVICE_STATE::STENCIL_ENABLE)]) {
+    fApplyDeferredClears();
+  }
   if (matrixDirty) {
     ZS_MATRIX4 clip = DEPTH_TO_GL * projectionMatrix * viewMatrix * worldMatrix;
     if (currentTarget != 0) clip = FLIP_Y * clip;
@@ -426,6 +443,7 @@ void ZC_GL_DEVICE::fReleaseRenderTarget(uint32_t target) {
   if (currentTarget == target) fSetRenderTarget(0, 0, 0);
   glDeleteFramebuffers(1, &found->first);
   glDeleteRenderbuffers(1, &found->second);
+  deferredClears.erase(found->first);
   depthStencilBuffers.erase(found);
 }
 

@@ -13,8 +13,9 @@ struct SDL_Window;
 namespace ZAN {
 
 // The drawing device over OpenGL 3.3 core, in a context on an SDL window
-// that was made with depth 24, stencil 8 and double buffering.
-class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
+// that was made with depth 24, stencil 8 and double buffering. Not final: a
+// benchmark's device derives from it to capture the draws it makes.
+class ZC_GL_DEVICE : public ZC_RENDER_DEVICE {
  public:
   ~ZC_GL_DEVICE() override;
 
@@ -67,6 +68,9 @@ class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
   void fApplyViewport();
   void fApplyFilter();
   void fApplyStencil();
+  // Carries out the current target's depth and stencil clears that wait for
+  // a draw that tests depth or stencil.
+  void fApplyDeferredClears();
   // Sends the matrix and the point-sprite switch that the coming draw needs.
   void fPrepareDraw(ZE_PRIMITIVE type);
 
@@ -91,6 +95,17 @@ class ZC_GL_DEVICE final : public ZC_RENDER_DEVICE {
 
   uint32_t states[static_cast<int>(ZE_DEVICE_STATE::COUNT)] = {};
   std::map<uint32_t, uint32_t> depthStencilBuffers;  // framebuffer to its depth-stencil buffer
+  // Depth and stencil clears not yet made, by framebuffer: a buffer is only
+  // read or written by draws that test it, so its clear waits for the first
+  // of them. A software rasteriser then leaves untouched the depth and
+  // stencil of a frame that never tests them, which was a quarter of the
+  // title's pixel cost.
+  struct ZS_DEFERRED_CLEAR {
+    uint8_t flags = 0;  // CLEAR_DEPTH and CLEAR_STENCIL
+    float depth = 1;
+    uint8_t stencil = 0;
+  };
+  std::map<uint32_t, ZS_DEFERRED_CLEAR> deferredClears;
   uint32_t boundTexture = 0;
   uint32_t currentTarget = 0;
   int targetWidth = 0;

@@ -141,15 +141,15 @@ GLuint fCompile(GLenum kind, const char* source) {
 
 }  // namespace
 
-bool ZC_GL_PROGRAM::fBuild() {
-  GLuint vertex = fCompile(GL_VERTEX_SHADER, VERTEX_SHADER);
-  GLuint fragment = fCompile(GL_FRAGMENT_SHADER, FRAGMENT_SHADER);
+uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource) {
+  GLuint vertex = fCompile(GL_VERTEX_SHADER, vertexSource);
+  GLuint fragment = fCompile(GL_FRAGMENT_SHADER, fragmentSource);
   if (vertex == 0 || fragment == 0) {
     glDeleteShader(vertex);
     glDeleteShader(fragment);
-    return false;
+    return 0;
   }
-  program = glCreateProgram();
+  GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
@@ -158,9 +158,15 @@ bool ZC_GL_PROGRAM::fBuild() {
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    fDestroy();
-    return false;
+    glDeleteProgram(program);
+    return 0;
   }
+  return program;
+}
+
+bool ZC_GL_PROGRAM::fBuild() {
+  program = fLinkGlProgram(VERTEX_SHADER, FRAGMENT_SHADER);
+  if (program == 0) return false;
   matrixLocation = fUniform("uMatrix");
   worldLocation = fUniform("uWorld");
   texturedLocation = fUniform("uTextured");

@@ -9,6 +9,10 @@ struct ZS_MATERIAL;
 
 inline constexpr int MAX_LIGHTS = 8;
 
+// A linked program of the two stages' sources; 0, with the compiler's log
+// on the standard error, when the context cannot run it.
+uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource);
+
 // The one shader program that stands in for the fixed-function pipeline:
 // the transform, texture stage 0 as texel x vertex colour, point sizes and
 // point sprites, and per-vertex lighting with up to eight lights.

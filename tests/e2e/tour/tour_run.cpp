@@ -17,9 +17,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kSaveFolder = "/user/Gridwork Games/Nonogram/";
-// The title's Quit and the answers of its question.
+// The title's Quit.
 const int kQuitX = 512, kQuitY = 614;
-const int kYesX = 402, kAnswerY = 444;
+// The trophy pop-up: the top of its plate, its OK, and its plate on either
+// side of OK, where the finish window has buttons and the title its
+// backdrop (both also have cream above and a button there).
+const uint32_t kPopupPlateColor = 0xFDFBF6;
+const ZS_LOGICAL_BOX kPopupPlate = {300, 180, 724, 240};
+const ZS_LOGICAL_BOX kPopupOk = {450, 544, 574, 570};
+const ZS_LOGICAL_BOX kPopupBesideOk[] = {{300, 544, 420, 570}, {604, 544, 724, 570}};
+const int kPopupOkX = 512, kPopupOkY = 556;
 
 std::string fReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -77,6 +84,14 @@ std::vector<ZS_CELL_DRAG> fWinningDrags(const ZS_TOUR_LEVEL& level) {
 
 void ZC_TOUR_TEST::SetUp() {
   ASSERT_TRUE(server.fIsRunning()) << "Xvfb did not start";
+  // The game opens a trophy's pop-up when it is ready to, over whatever is
+  // on the screen: OK once it rests, until it has gone.
+  trophyPopup.shows = [&](const ZS_IMAGE& image) { return shot = image, fTrophyPopupShown(); };
+  trophyPopup.answer = [&] {
+    fWriteImage(fScreenshotPath("tour_trophy_" + std::to_string(++trophyPopups) + ".png"), shot);
+    return fClickUntil(window, kPopupOkX, kPopupOkY, fScreenshotPath("tour_trophy_answered.png"),
+                       [&](const ZS_IMAGE& image) { return shot = image, !fTrophyPopupShown(); }, shot);
+  };
   start.fWrite("user/.keep", "");
   // A backend that does not exist: OpenAL Soft finds no device at all.
   start.fWrite("no-device.conf", "[general]\ndrivers = no-such-backend\n");
@@ -120,13 +135,18 @@ int ZC_TOUR_TEST::fQuitFromTheTitle() {
 
 bool ZC_TOUR_TEST::fShows(const std::string& name, const std::function<bool()>& condition, int timeoutMs) {
   return fShootUntil(fScreenshotPath("tour_" + name + ".png"),
-                     [&](const ZS_IMAGE& image) { return shot = image, condition(); }, shot, timeoutMs);
+                     [&](const ZS_IMAGE& image) { return shot = image, condition(); }, shot, timeoutMs, trophyPopup);
 }
 
 bool ZC_TOUR_TEST::fClick(int x, int y, const std::string& name, const std::function<bool()>& condition,
                           int button) {
   return fClickUntil(window, x, y, fScreenshotPath("tour_" + name + ".png"),
-                     [&](const ZS_IMAGE& image) { return shot = image, condition(); }, shot, button);
+                     [&](const ZS_IMAGE& image) { return shot = image, condition(); }, shot, button, &trophyPopup);
+}
+
+bool ZC_TOUR_TEST::fTrophyPopupShown() const {
+  return fCount(kPopupPlate, kPopupPlateColor) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
+         fCount(kPopupBesideOk[0], kPopupPlateColor, 12) > 1500 && fCount(kPopupBesideOk[1], kPopupPlateColor, 12) > 1500;
 }
 
 int ZC_TOUR_TEST::fCount(const ZS_LOGICAL_BOX& box, uint32_t color, int tolerance) const {

@@ -9,6 +9,7 @@
 
 #include "game/app/game_player.h"
 #include "game/app/player_list.h"
+#include "e2e/menu_screen.h"
 #include "support/image.h"
 #include "support/program.h"
 #include "support/start_folder.h"
@@ -23,45 +24,24 @@ namespace ZAN::test {
 
 using ZC_SAVED_PLAYERS = ZT_PLAYER_LIST<game::GG_PLAYER>;
 
-// Colours: the menu bar, a button's face and a disabled one, the padlock of
-// a closed pack, the ribbon of the newest pack, the newest level's tile, an
-// earned star, the plates of the finish window and of the players' window,
-// the title logo's frame.
-inline constexpr uint32_t kBarColor = 0x173F47;
-inline constexpr uint32_t kButtonColor = 0x2A9D8F;
+// Beside the menus' facts: a disabled button's face, the ribbon of the
+// newest pack, an earned star, the plates of the finish window and of the
+// players' window, the title logo's frame.
 inline constexpr uint32_t kDisabledColor = 0xADB5BD;
-inline constexpr uint32_t kPadlockColor = 0xE9B949;
 inline constexpr uint32_t kRibbonColor = 0xE76F51;
-inline constexpr uint32_t kNewestTileColor = 0xFBE3B0;
 inline constexpr uint32_t kStarColor = 0xF4C430;
 inline constexpr uint32_t kFinishPlateColor = 0xF4EDDF;
 inline constexpr uint32_t kPlayersBandColor = 0xE8E2D4;
 inline constexpr uint32_t kLogoFrameColor = 0xE0A030;
-inline constexpr uint32_t kBlack = 0x000000;
 
-inline constexpr ZS_LOGICAL_BOX kScreen = {0, 0, 1024, 768};
-inline constexpr ZS_LOGICAL_BOX kBar = {0, 700, 1024, 768};
-// The bar's last rows, below the note a level's tutorial may open with,
-// whose border is near the bar's colour.
-inline constexpr ZS_LOGICAL_BOX kBarFoot = {0, 756, 1024, 768};
-inline constexpr ZS_LOGICAL_BOX kPlay = {452, 460, 572, 488};
-
-// The title's Play and change line, the name entry and its OK (grey while
-// the entry is empty: it rests and takes keys), the greeting right of
-// where "Hello!" ends (x 564), drawn only with a name: "Hello, Ann!" ends at
-// x 605.
-inline constexpr int kPlayX = 512, kPlayY = 474;
+// The title's change line, the name entry and its OK (grey while the entry
+// is empty: it rests and takes keys), the greeting right of where "Hello!"
+// ends (x 564), drawn only with a name: "Hello, Ann!" ends at x 605.
 inline constexpr int kChangeLineX = 512, kChangeLineY = 388;
 inline constexpr int kEntryOkX = 402, kEntryButtonY = 464;
 inline constexpr ZS_LOGICAL_BOX kEntryOkFace = {340, 466, 372, 476};
 inline constexpr ZS_LOGICAL_BOX kNamedGreeting = {572, 322, 720, 358};
 inline constexpr uint32_t kGreetingColor = 0xFDFBF6;
-// The packs: the second pack's padlock, the first pack's tile; the levels'
-// tiles; the menu bar's buttons.
-inline constexpr ZS_LOGICAL_BOX kPackOneLock = {480, 340, 544, 420};
-inline constexpr int kPackY = 380, kPackZeroX = 196;
-inline constexpr int kLevelY = 277, kLevelOneX = 284, kLevelTwoX = 512, kLevelThreeX = 740;
-inline constexpr int kBarY = 726, kTrophiesX = 260, kOptionsX = 596, kShopX = 764, kBackX = 932;
 // The players' window: its title band, rows and buttons.
 inline constexpr int kBandX = 512, kBandY = 150;
 inline constexpr int kRowX = 412, kFirstRowY = 264, kRowHeight = 40;
@@ -117,10 +97,14 @@ class ZC_TOUR_TEST : public ::testing::Test {
   int fQuitFromTheTitle();
 
   // Screenshots ("tour_<name>.png" under the build's screenshots) until the
-  // condition holds on one; the last is in `shot`.
+  // condition holds on one; the last is in `shot`. A trophy pop-up that comes
+  // meanwhile is answered, whatever the step.
   bool fShows(const std::string& name, const std::function<bool()>& condition, int timeoutMs = kWindowBoundMs);
-  // A click and screenshots until the condition holds on two in a row.
+  // A click and screenshots until the condition holds on two in a row; a
+  // trophy pop-up in the way is answered and the step goes on.
   bool fClick(int x, int y, const std::string& name, const std::function<bool()>& condition, int button = 1);
+  // The trophy pop-up at rest in the last screenshot: its plate and its OK.
+  bool fTrophyPopupShown() const;
   // Pixels of the colour in the box of the last screenshot.
   int fCount(const ZS_LOGICAL_BOX& box, uint32_t color, int tolerance = 8) const;
   // Keys pressed one by one with the focus on the game, a few frames apart
@@ -164,6 +148,10 @@ class ZC_TOUR_TEST : public ::testing::Test {
   void fDrag(const ZS_TOUR_LEVEL& level, const ZS_CELL_DRAG& drag);
 
   ZC_X_SERVER server;
+  // The trophy pop-ups answered so far, each kept as a screenshot
+  // "tour_trophy_<n>.png" as it came.
+  int trophyPopups = 0;
+  ZS_INTERRUPTION trophyPopup;
   ZC_START_FOLDER start;
   std::string gameFolder = TOUR_GAME_FOLDER;
   std::unique_ptr<ZC_PROGRAM> game;

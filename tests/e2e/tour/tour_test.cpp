@@ -24,11 +24,7 @@ const ZS_LOGICAL_BOX kLevelOneTile = {214, 214, 354, 300};
 const ZS_LOGICAL_BOX kLevelOneStars = {232, 302, 322, 332};
 const ZS_LOGICAL_BOX kLevelTwoTile = {442, 214, 582, 300};
 const ZS_LOGICAL_BOX kLevelTwoStars = {460, 302, 550, 332};
-// The trophy pop-up's OK; the finish window's stars and its Levels button.
-const int kPopupOkX = 512, kPopupOkY = 556;
-const ZS_LOGICAL_BOX kPopupPlate = {300, 180, 724, 240};
-const ZS_LOGICAL_BOX kPopupOk = {450, 544, 574, 570};
-const ZS_LOGICAL_BOX kFinishLevels = {280, 544, 400, 570};
+// The finish window's stars, its plate and its Levels button.
 const ZS_LOGICAL_BOX kFinishStars = {400, 230, 624, 300};
 const ZS_LOGICAL_BOX kFinishPlate = {280, 320, 740, 520};
 const int kFinishLevelsX = 342, kFinishButtonY = 556;
@@ -109,34 +105,19 @@ class Tour : public ZC_TOUR_TEST {
       ASSERT_FALSE(HasFatalFailure());
       if (i == drags.size() / 2) fShows(name + "_level_in_play", [] { return true; });
     }
-    // Each trophy the win earns pops up before the finish window. A pop-up's
-    // OK sits where the finish window's Restart comes: it is clicked only
-    // once the pop-up rests, and not again once it has gone.
-    const auto popupShown = [&] {
-      return fCount(kPopupPlate, 0xFDFBF6) > 10000 && fCount(kPopupOk, kButtonColor) > 1000 &&
-             fCount(kFinishLevels, kButtonColor) < 100;
-    };
+    // Each trophy the win earns pops up when the game is ready to show it,
+    // before the finish window or over it; every step answers it.
     const auto finishShown = [&] {
       return fCount(kFinishPlate, kFinishPlateColor) > 5000 && fCount(kFinishStars, kStarColor) > 1500;
     };
-    int popups = 0;
-    for (bool finished = false; !finished && popups < 4;) {
-      bool before = false;
-      ASSERT_TRUE(fShows(name + "_after_the_win", [&] {
-        const bool twice = popupShown() && before;
-        before = popupShown();
-        return twice || finishShown();
-      }));
-      finished = finishShown();
-      if (finished) break;
-      ++popups;
-      fWriteImage(fScreenshotPath("tour_9_" + name + "_trophy_" + std::to_string(popups) + ".png"), shot);
-      ASSERT_TRUE(fClick(kPopupOkX, kPopupOkY, name + "_popup_closed", [&] { return !popupShown(); }));
-    }
-    ASSERT_TRUE(finishShown());
-    EXPECT_TRUE(!earnsTrophy || popups > 0) << "a trophy pops up";
+    const int popupsBefore = trophyPopups;
+    ASSERT_TRUE(fShows(name + "_after_the_win", finishShown));
     fWriteImage(fScreenshotPath("tour_" + name + "_finish.png"), shot);
     ASSERT_TRUE(fClick(kFinishLevelsX, kFinishButtonY, name + "_levels_after_win", [&] { return fAtTheLevels(); }));
+    if (earnsTrophy) {
+      EXPECT_TRUE(fShows(name + "_trophy_came", [&] { return trophyPopups > popupsBefore; }))
+          << "a trophy pops up";
+    }
     const auto won = fLoadSave();
     const game::GG_LEVEL_PROGRESS* result = fCurrent(*won).fFindLevel(0, index);
     ASSERT_NE(result, nullptr);

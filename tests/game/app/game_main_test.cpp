@@ -37,6 +37,14 @@ TEST_F(GameMainTest, LoadingEndsWithTheTitleOpenAndSavesAtShutdown) {
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title_Top"));
   EXPECT_FALSE(fHasLoadingFailed());
+  // Only what the title shows is loaded; a window behind it loads as it
+  // opens.
+  ZAN::G_WINDOW* packs = fGetWindowManager()->fFindWindow("Packs");
+  ASSERT_NE(packs, nullptr);
+  EXPECT_FALSE(packs->fIsLoaded());
+  EXPECT_FALSE(fGetWindowManager()->fFindWindow("Options")->fIsLoaded());
+  fGetWindowManager()->fOpenWindow("Packs", true);
+  EXPECT_TRUE(packs->fIsLoaded());
   fShutDown();
   EXPECT_TRUE(fUserFileExists("players.save"));
   EXPECT_TRUE(fUserFileExists("game.xml"));

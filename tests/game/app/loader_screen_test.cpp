@@ -149,6 +149,33 @@ TEST_F(LoaderScreenTest, ASplashInFullOverAnOpaqueBackdropHidesTheSplashesBelow)
 
 TEST_F(LoaderScreenTest, ATranslucentBackdropHidesNothing) { fExpectSplashesDrawn("128 0 0 0", 3, 3); }
 
+// The first frame waits only for the first splash; the others and the
+// background are read one a frame while it hides them (a splash that shows
+// before its turn came is read as it is drawn: see the translucent backdrop
+// above), and each splash's texture goes once it has faded out.
+TEST_F(LoaderScreenTest, PicturesAreReadAsTheyAreNeeded) {
+  fDescribe(kThreeSplashes + "<background><FILE>data/share/image/gui loading_background.png</FILE></background>");
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  // The job's own textures are all made by then.
+  gLoaderScreen->thread->fJoin();
+  const size_t atStart = ZAN::zcAPP_RENDERER->fGetTextureCount();
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 1) << "one splash more";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 2) << "the last splash";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 3) << "the background";
+  fFrame(0.05f);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 3) << "nothing left to read";
+  // Past its turn and faded out, a splash is not drawn again: its texture
+  // goes.
+  fPress();
+  fFrames(10, 0.05f);
+  EXPECT_EQ(gLoaderScreen->fGetSplashColor(0), 0x00FFFFFFu);
+  EXPECT_EQ(ZAN::zcAPP_RENDERER->fGetTextureCount(), atStart + 2);
+  ASSERT_TRUE(fRunUntilLoaded());
+}
+
 TEST_F(LoaderScreenTest, ASplashMissingOnDiskIsLeftOut) {
   fDescribe("<splashes time_per_splash=\"1.5\" time_fade=\"0.5\"><s><FILE>data/s0.png</FILE></s>"
             "<s><FILE>data/none.png</FILE></s><s><FILE>data/s1.png</FILE></s></splashes>");

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
 
 #include "players_fixture.h"
+#include "support/program.h"
 
 namespace game::test {
 namespace {
@@ -22,8 +22,12 @@ void fFillThree(ZC_LIST& list) {
   }
 }
 
+// How long a child that saves may take: a save is a few kilobytes.
+constexpr int kChildBoundMs = 30000;
+
 // Saves in a child limited to `limit` bytes per file, without a core file;
-// returns the wait status.
+// returns its exit status, 128 + the signal that ended it, -1 when it still
+// ran at the bound (then it is killed).
 int fSaveLimited(ZC_LIST& list, const std::string& folder, rlim_t limit, bool ignoreSignal) {
   const pid_t child = fork();
   if (child == 0) {
@@ -34,8 +38,12 @@ int fSaveLimited(ZC_LIST& list, const std::string& folder, rlim_t limit, bool ig
     if (ignoreSignal) signal(SIGXFSZ, SIG_IGN);
     _exit(list.fSave(folder) ? 0 : 1);
   }
-  int status = 0;
-  waitpid(child, &status, 0);
+  if (child < 0) return -1;
+  const int status = ZAN::test::fWaitForChild(child, kChildBoundMs);
+  if (status < 0) {
+    kill(child, SIGKILL);
+    ZAN::test::fWaitForChild(child, kChildBoundMs);
+  }
   return status;
 }
 
@@ -59,13 +67,8 @@ TEST(PlayerListKill, SaveCutAtEveryLengthLeavesTheOldFile) {
       SCOPED_TRACE(testing::Message() << "limit " << k << (ignoreSignal ? " signal ignored" : ""));
       const int status = fSaveLimited(newList, folder.fFolder(), k, ignoreSignal);
       const bool complete = k == newBytes.size();
-      if (complete) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-      } else if (ignoreSignal) {
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-      } else {
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
-      }
+      ASSERT_GE(status, 0) << "the save never ended";
+      EXPECT_EQ(status, complete ? 0 : ignoreSignal ? 1 : 128 + SIGXFSZ);
       ASSERT_EQ(folder.fRead(), complete ? newBytes : oldBytes);
       ZC_LIST loaded;
       EXPECT_TRUE(loaded.fLoad(folder.fFolder()));
@@ -96,10 +99,10 @@ TEST(PlayerListKill, SaveKilledAtAnyMomentLeavesOneWholeImage) {
         one.fSave(folder.fFolder());
       }
     }
+    ASSERT_GT(child, 0) << "no child to kill";
     usleep(static_cast<useconds_t>(microseconds(random)));
     kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_EQ(ZAN::test::fWaitForChild(child, kChildBoundMs), 128 + SIGKILL);
     const std::string bytes = folder.fRead();
     ASSERT_TRUE(bytes == oneBytes || bytes == threeBytes) << bytes.size() << " bytes";
   }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/audio/sound_bank.h"
@@ -41,15 +44,24 @@ class WindowFactoryTest : public GG_SCREENS_TEST {
   }
 };
 
-TEST_F(WindowFactoryTest, ComparesTheTypesInTheirOrder) {
-  std::vector<std::string> types;
-  for (const ZS_WINDOW_CLASS& row : fGetWindowClasses()) types.emplace_back(row.type);
-  EXPECT_EQ(types, (std::vector<std::string>{
-                       "GG_WINDOW_TITLE_TOP", "GG_WINDOW_TITLE", "GG_WINDOW_OPTIONS", "GG_WINDOW_PACK",
-                       "GG_WINDOW_PACK_MENU", "GG_WINDOW_PLAYERS", "G_WINDOW_CONFIRM", "G_WINDOW_EDITBOX",
-                       "GG_WINDOW_LEVEL", "GG_WINDOW_GAME_MENU", "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_HELP",
-                       "GG_WINDOW_TROPHY", "G_WINDOW_SIMPLE", "GG_WINDOW_FINISH", "GG_WINDOW_TROPHY_GET",
-                       "GG_WINDOW_TOLMEN", "GG_WINDOW_SHOP", "GG_WINDOW_HEALTH"}));
+// Every type of the window list's vocabulary makes a window, and no two
+// types make the same class.
+TEST_F(WindowFactoryTest, EveryTypeMakesAWindowOfAClassOfItsOwn) {
+  const char* const types[] = {"GG_WINDOW_TITLE_TOP", "GG_WINDOW_TITLE",      "GG_WINDOW_OPTIONS",
+                               "GG_WINDOW_PACK",      "GG_WINDOW_PACK_MENU",  "GG_WINDOW_PLAYERS",
+                               "G_WINDOW_CONFIRM",    "G_WINDOW_EDITBOX",     "GG_WINDOW_LEVEL",
+                               "GG_WINDOW_GAME_MENU", "GG_WINDOW_CONFIRM_EX", "GG_WINDOW_HELP",
+                               "GG_WINDOW_TROPHY",    "G_WINDOW_SIMPLE",      "GG_WINDOW_FINISH",
+                               "GG_WINDOW_TROPHY_GET", "GG_WINDOW_TOLMEN",    "GG_WINDOW_SHOP",
+                               "GG_WINDOW_HEALTH"};
+  std::map<std::type_index, std::string> made;
+  for (const char* type : types) {
+    const std::unique_ptr<ZAN::G_WINDOW> window = fMake(fFile(type));
+    ASSERT_NE(window, nullptr) << type;
+    const ZAN::G_WINDOW& built = *window;
+    const auto [earlier, isNew] = made.emplace(std::type_index(typeid(built)), type);
+    EXPECT_TRUE(isNew) << type << " makes the class that " << earlier->second << " makes";
+  }
 }
 
 struct MadeClass {

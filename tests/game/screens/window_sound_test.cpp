@@ -1,8 +1,11 @@
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gtest/gtest.h>
 
 #include "engine/SERVICE/result_codes.h"
 #include "engine/audio/sound.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/audio/sound_manager.h"
 #include "engine/platform/input.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
@@ -39,11 +42,20 @@ class WindowSoundTest : public GG_GAME_START_TEST {
   }
 };
 
+// The click lasts 44 ms, less than the command after it may take (the name
+// entry loads as it opens): the device stops mixing meanwhile, so the sound
+// is still playing when it is looked at.
 TEST_F(WindowSoundTest, AClickPlaysTheMappedSound) {
   ASSERT_NE(fClick(), nullptr);
   EXPECT_FALSE(fClick()->fIsPlaying());
+  static auto pause = reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(nullptr, "alcDevicePauseSOFT"));
+  static auto resume = reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(nullptr, "alcDeviceResumeSOFT"));
+  ASSERT_TRUE(pause && resume);
+  ALCdevice* device = ZAN::zcSOUND_MANAGER->fGetDevice();
+  pause(device);
   fClickPlay();
   EXPECT_TRUE(fClick()->fIsPlaying());
+  resume(device);
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Players_EditBox"));
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -61,8 +62,10 @@ class XWindowTest : public ::testing::Test {
     zcON_EXIT = fCreateCallback(&fRecordExit, nullptr, nullptr);
     window = std::make_unique<ZC_WINDOW>();
     ASSERT_EQ(window->fCreate(kTitle), RC_OK);
+    // Viewable is all a test needs: what the window is told as it shows
+    // (its focus) is read in the first frame of the test, as a game's first
+    // frame reads it with whatever the player did meanwhile.
     ASSERT_TRUE(test::fWaitForWindow(kTitle, shown));
-    fPumpFor(200);
   }
   void TearDown() override {
     window.reset();
@@ -89,6 +92,11 @@ class XWindowTest : public ::testing::Test {
   }
   void fPumpFor(int ms) {
     fPumpUntil([] { return false; }, ms);
+  }
+  // Once the window knows it has the focus it took as it was shown, nothing
+  // more of it is on its way.
+  bool fPumpUntilFocused() {
+    return fPumpUntil([&] { return SDL_GetKeyboardFocus() == window->fGetHandle(); });
   }
   test::ZS_X_WINDOW fGeometryOnceSettled(int width, int height) {
     test::ZS_X_WINDOW now;
@@ -230,10 +238,19 @@ TEST_F(XWindowTest, KeysTypingAndClicksReachTheSlots) {
   for (intptr_t button : {1, 2, 4}) EXPECT_EQ(std::count(gUps.begin(), gUps.end(), button), 1);
 }
 
+TEST_F(XWindowTest, AClickTheMomentTheWindowIsViewableIsTaken) {
+  // Shown without a window manager, the window takes the focus itself: the
+  // news of it and the click are read in the same frame. A key pressed after
+  // the click marks the end of what was sent.
+  ASSERT_TRUE(test::fXdotool({"mousemove", "600", "400", "click", "1"}));
+  ASSERT_TRUE(test::fPressKeys(shown, {"x"}));
+  ASSERT_TRUE(fPumpUntil([] { return std::count(gUps.begin(), gUps.end(), 88) == 1; }));
+  EXPECT_EQ(std::count(gUps.begin(), gUps.end(), 1), 1) << "the click before the key";
+}
+
 TEST_F(XWindowTest, FocusChangesFireActivateAndDeactivateTwice) {
-  // Once the window knows it has the focus, nothing more of it is on its way.
   ASSERT_TRUE(test::fFocusWindow(shown.id));
-  ASSERT_TRUE(fPumpUntil([&] { return SDL_GetKeyboardFocus() == window->fGetHandle(); }));
+  ASSERT_TRUE(fPumpUntilFocused());
   gFired.clear();
   ASSERT_TRUE(test::fXdotool({"windowfocus", test::fRootWindow()}));
   EXPECT_TRUE(fPumpUntil([&] { return fCount("deactivate") == 2; }));
@@ -269,6 +286,7 @@ TEST_F(XWindowTest, MessageBoxesBlockUntilDismissed) {
 // the box's) ends the box as if it was answered, is one close request, and
 // no box shows after it.
 TEST_F(XWindowTest, AnEndSignalEndsTheBoxThatIsUpAndShowsNoMore) {
+  ASSERT_TRUE(fPumpUntilFocused());
   gFired.clear();
   std::thread logOut([] {
     test::ZS_X_WINDOW box;
