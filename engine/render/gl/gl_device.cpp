@@ -274,7 +274,7 @@ void ZC_GL_DEVICE::fPrepareDraw(ZE_PRIMITIVE type) {
     program.fSetWorld(worldMatrix.fGetElements());
     matrixDirty = false;
   }
-  program.fSetPointSprite(type == ZE_PRIMITIVE::POINTS && states[static_cast<int>(ZE_DEVICE_STATE::POINT_SPRITE)]);
+  program.fPrepareDraw(type == ZE_PRIMITIVE::POINTS && states[static_cast<int>(ZE_DEVICE_STATE::POINT_SPRITE)]);
 }
 
 bool ZC_GL_DEVICE::fCreateBuffers(int vertices, int indices, int points) {

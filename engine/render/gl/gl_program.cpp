@@ -4,11 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
-
-#include "engine/render/light.h"
-#include "engine/render/material.h"
 
 namespace ZAN {
 
@@ -108,7 +106,8 @@ void main() {
 }
 )";
 
-const char* const FRAGMENT_SHADER = R"(#version 330 core
+// The whole fragment stage: any texture coordinates, the specular sum.
+const char* const WHOLE_FRAGMENT_SHADER = R"(#version 330 core
 in vec4 vColor;
 in vec3 vSpecular;
 in vec2 vUv;
@@ -121,6 +120,22 @@ void main() {
   vec4 texel = uTextured ? texture(uTexture, uv) : vec4(1.0);
   fragColor = texel * vColor + vec4(vSpecular, 0.0);
 }
+)";
+
+// A sprite's pixel: the texel times the vertex colour, nothing else.
+const char* const SPRITE_FRAGMENT_SHADER = R"(#version 330 core
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv) * vColor; }
+)";
+
+// An untextured pixel: the vertex colour.
+const char* const FLAT_FRAGMENT_SHADER = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 GLuint fCompile(GLenum kind, const char* source) {
@@ -137,6 +152,13 @@ GLuint fCompile(GLenum kind, const char* source) {
     return 0;
   }
   return shader;
+}
+
+// Stores a switch; true when it changed.
+bool fChange(bool& stored, bool value) {
+  if (stored == value) return false;
+  stored = value;
+  return true;
 }
 
 }  // namespace
@@ -165,74 +187,160 @@ uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource) {
 }
 
 bool ZC_GL_PROGRAM::fBuild() {
-  program = fLinkGlProgram(VERTEX_SHADER, FRAGMENT_SHADER);
-  if (program == 0) return false;
-  matrixLocation = fUniform("uMatrix");
-  worldLocation = fUniform("uWorld");
-  texturedLocation = fUniform("uTextured");
-  pointSpriteLocation = fUniform("uPointSprite");
-  pointStreamLocation = fUniform("uPointStream");
-  pointRangeLocation = fUniform("uPointRange");
-  lightingLocation = fUniform("uLighting");
-  specularLocation = fUniform("uSpecularOn");
-  normalizeLocation = fUniform("uNormalize");
-  fUse();
-  glUniform1i(fUniform("uTexture"), 0);
-  fSetMaterial(ZS_MATERIAL());
+  const char* const fragmentShaders[VARIANT_COUNT] = {WHOLE_FRAGMENT_SHADER, SPRITE_FRAGMENT_SHADER,
+                                                      FLAT_FRAGMENT_SHADER};
+  for (int i = 0; i < VARIANT_COUNT; ++i) {
+    ZS_VARIANT& variant = variants[i];
+    variant = ZS_VARIANT();
+    variant.program = fLinkGlProgram(VERTEX_SHADER, fragmentShaders[i]);
+    if (variant.program == 0) {
+      fDestroy();
+      return false;
+    }
+    fLocate(variant);
+    glUseProgram(variant.program);
+    glUniform1i(glGetUniformLocation(variant.program, "uTexture"), 0);
+  }
+  glUseProgram(variants[WHOLE].program);
+  current = WHOLE;
   return true;
 }
 
+void ZC_GL_PROGRAM::fLocate(ZS_VARIANT& variant) const {
+  const GLuint program = variant.program;
+  auto at = [&](const std::string& name) { return glGetUniformLocation(program, name.c_str()); };
+  variant.matrix = at("uMatrix");
+  variant.world = at("uWorld");
+  variant.textured = at("uTextured");
+  variant.pointSprite = at("uPointSprite");
+  variant.pointStream = at("uPointStream");
+  variant.pointRange = at("uPointRange");
+  variant.lighting = at("uLighting");
+  variant.specularOn = at("uSpecularOn");
+  variant.normalize = at("uNormalize");
+  variant.materialAmbient = at("uMaterialAmbient");
+  variant.materialSpecular = at("uMaterialSpecular");
+  variant.materialEmissive = at("uMaterialEmissive");
+  variant.materialPower = at("uMaterialPower");
+  for (int i = 0; i < MAX_LIGHTS; ++i) {
+    const std::string base = "uLights[" + std::to_string(i) + "].";
+    ZS_LIGHT_LOCATIONS& light = variant.lights[i];
+    light = {at(base + "type"),     at(base + "enabled"),   at(base + "diffuse"), at(base + "specular"),
+             at(base + "ambient"),  at(base + "position"),  at(base + "direction"), at(base + "range"),
+             at(base + "falloff"),  at(base + "attenuation"), at(base + "theta"),   at(base + "phi")};
+  }
+}
+
 void ZC_GL_PROGRAM::fDestroy() {
-  if (program != 0) glDeleteProgram(program);
-  program = 0;
+  for (ZS_VARIANT& variant : variants) {
+    if (variant.program != 0) glDeleteProgram(variant.program);
+    variant = ZS_VARIANT();
+  }
+  current = -1;
 }
 
-void ZC_GL_PROGRAM::fUse() const { glUseProgram(program); }
-
-int ZC_GL_PROGRAM::fUniform(const char* name) const { return glGetUniformLocation(program, name); }
-
-void ZC_GL_PROGRAM::fSetMatrix(const float* columnMajor) const {
-  glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, columnMajor);
-}
-void ZC_GL_PROGRAM::fSetWorld(const float* columnMajor) const {
-  glUniformMatrix4fv(worldLocation, 1, GL_FALSE, columnMajor);
-}
-void ZC_GL_PROGRAM::fSetTextured(bool on) const { glUniform1i(texturedLocation, on); }
-void ZC_GL_PROGRAM::fSetPointSprite(bool on) const { glUniform1i(pointSpriteLocation, on); }
-void ZC_GL_PROGRAM::fSetPointStream(bool on) const { glUniform1i(pointStreamLocation, on); }
-void ZC_GL_PROGRAM::fSetPointSizeRange(float minimum, float maximum) const {
-  glUniform2f(pointRangeLocation, minimum, maximum);
-}
-void ZC_GL_PROGRAM::fSetLighting(bool on) const { glUniform1i(lightingLocation, on); }
-void ZC_GL_PROGRAM::fSetSpecular(bool on) const { glUniform1i(specularLocation, on); }
-void ZC_GL_PROGRAM::fSetNormalize(bool on) const { glUniform1i(normalizeLocation, on); }
-
-void ZC_GL_PROGRAM::fSetLight(int index, const ZS_LIGHT& light) const {
-  std::string base = "uLights[" + std::to_string(index) + "].";
-  auto at = [&](const char* field) { return fUniform((base + field).c_str()); };
-  glUniform1i(at("type"), light.type);
-  glUniform4fv(at("diffuse"), 1, light.diffuse);
-  glUniform4fv(at("specular"), 1, light.specular);
-  glUniform4fv(at("ambient"), 1, light.ambient);
-  glUniform3fv(at("position"), 1, light.position);
-  glUniform3fv(at("direction"), 1, light.direction);
-  glUniform1f(at("range"), light.range);
-  glUniform1f(at("falloff"), light.falloff);
-  glUniform3fv(at("attenuation"), 1, light.attenuation);
-  glUniform1f(at("theta"), light.theta);
-  glUniform1f(at("phi"), light.phi);
+void ZC_GL_PROGRAM::fMarkStale(uint8_t groups) {
+  for (ZS_VARIANT& variant : variants) variant.stale |= groups;
 }
 
-void ZC_GL_PROGRAM::fEnableLight(int index, bool on) const {
-  std::string name = "uLights[" + std::to_string(index) + "].enabled";
-  glUniform1i(fUniform(name.c_str()), on);
+void ZC_GL_PROGRAM::fSetMatrix(const float* columnMajor) {
+  std::copy(columnMajor, columnMajor + 16, matrix);
+  fMarkStale(TRANSFORM);
+}
+void ZC_GL_PROGRAM::fSetWorld(const float* columnMajor) {
+  std::copy(columnMajor, columnMajor + 16, world);
+  fMarkStale(TRANSFORM);
 }
 
-void ZC_GL_PROGRAM::fSetMaterial(const ZS_MATERIAL& material) const {
-  glUniform4fv(fUniform("uMaterialAmbient"), 1, material.ambient);
-  glUniform4fv(fUniform("uMaterialSpecular"), 1, material.specular);
-  glUniform4fv(fUniform("uMaterialEmissive"), 1, material.emissive);
-  glUniform1f(fUniform("uMaterialPower"), material.power);
+void ZC_GL_PROGRAM::fSetTextured(bool on) {
+  if (fChange(textured, on)) fMarkStale(SWITCHES);
+}
+void ZC_GL_PROGRAM::fSetPointStream(bool on) {
+  if (fChange(pointStream, on)) fMarkStale(SWITCHES);
+}
+void ZC_GL_PROGRAM::fSetLighting(bool on) {
+  if (fChange(lighting, on)) fMarkStale(SWITCHES);
+}
+void ZC_GL_PROGRAM::fSetSpecular(bool on) {
+  if (fChange(specularOn, on)) fMarkStale(SWITCHES);
+}
+void ZC_GL_PROGRAM::fSetNormalize(bool on) {
+  if (fChange(normalize, on)) fMarkStale(SWITCHES);
+}
+void ZC_GL_PROGRAM::fSetPointSizeRange(float minimum, float maximum) {
+  pointRange[0] = minimum;
+  pointRange[1] = maximum;
+  fMarkStale(SWITCHES);
+}
+
+void ZC_GL_PROGRAM::fSetLight(int index, const ZS_LIGHT& light) {
+  lights[index] = light;
+  fMarkStale(LIGHTS);
+}
+
+void ZC_GL_PROGRAM::fEnableLight(int index, bool on) {
+  lightOn[index] = on;
+  fMarkStale(LIGHTS);
+}
+
+void ZC_GL_PROGRAM::fSetMaterial(const ZS_MATERIAL& newMaterial) {
+  material = newMaterial;
+  fMarkStale(MATERIAL);
+}
+
+void ZC_GL_PROGRAM::fPrepareDraw(bool newPointSprite) {
+  if (fChange(pointSprite, newPointSprite)) fMarkStale(SWITCHES);
+  // Without lighting (or its specular sum) the specular colour is zero.
+  int wanted = textured ? SPRITE : FLAT;
+  if (pointSprite || (lighting && specularOn)) wanted = WHOLE;
+  ZS_VARIANT& variant = variants[wanted];
+  if (variant.program == 0) return;
+  if (wanted != current) {
+    glUseProgram(variant.program);
+    current = wanted;
+  }
+  if (variant.stale != 0) fSend(variant);
+}
+
+void ZC_GL_PROGRAM::fSend(ZS_VARIANT& variant) const {
+  if (variant.stale & TRANSFORM) {
+    glUniformMatrix4fv(variant.matrix, 1, GL_FALSE, matrix);
+    glUniformMatrix4fv(variant.world, 1, GL_FALSE, world);
+  }
+  if (variant.stale & SWITCHES) {
+    glUniform1i(variant.textured, textured);
+    glUniform1i(variant.pointSprite, pointSprite);
+    glUniform1i(variant.pointStream, pointStream);
+    glUniform2f(variant.pointRange, pointRange[0], pointRange[1]);
+    glUniform1i(variant.lighting, lighting);
+    glUniform1i(variant.specularOn, specularOn);
+    glUniform1i(variant.normalize, normalize);
+  }
+  if (variant.stale & LIGHTS) {
+    for (int i = 0; i < MAX_LIGHTS; ++i) {
+      const ZS_LIGHT_LOCATIONS& at = variant.lights[i];
+      const ZS_LIGHT& light = lights[i];
+      glUniform1i(at.enabled, lightOn[i]);
+      glUniform1i(at.type, light.type);
+      glUniform4fv(at.diffuse, 1, light.diffuse);
+      glUniform4fv(at.specular, 1, light.specular);
+      glUniform4fv(at.ambient, 1, light.ambient);
+      glUniform3fv(at.position, 1, light.position);
+      glUniform3fv(at.direction, 1, light.direction);
+      glUniform1f(at.range, light.range);
+      glUniform1f(at.falloff, light.falloff);
+      glUniform3fv(at.attenuation, 1, light.attenuation);
+      glUniform1f(at.theta, light.theta);
+      glUniform1f(at.phi, light.phi);
+    }
+  }
+  if (variant.stale & MATERIAL) {
+    glUniform4fv(variant.materialAmbient, 1, material.ambient);
+    glUniform4fv(variant.materialSpecular, 1, material.specular);
+    glUniform4fv(variant.materialEmissive, 1, material.emissive);
+    glUniform1f(variant.materialPower, material.power);
+  }
+  variant.stale = 0;
 }
 
 }  // namespace ZAN
