@@ -15,6 +15,11 @@ ZS_SLIDER_DESCRIPTION fWithMargin(ZS_SLIDER_DESCRIPTION d, float rawMargin) {
   return d;
 }
 
+ZS_SLIDER_DESCRIPTION fWithScale(ZS_SLIDER_DESCRIPTION d, float scale) {
+  d.scale = scale;
+  return d;
+}
+
 std::unique_ptr<ZS_TRANSFORM3> fChildTransform(ZS_TRANSFORM3* parent) {
   auto child = std::make_unique<ZS_TRANSFORM3>();
   child->parent = parent;
@@ -153,6 +158,9 @@ ZC_GUI_SLIDER12::ZC_GUI_SLIDER12(const ZS_SLIDER_DESCRIPTION& d, ZS_TEXTURE* tex
   fFitLine(a, b, fFrameWidth(texture, 13));
   fPlaceAlong(a, b, 2.0f);
 }
+
+ZC_GUI_SLIDER12::ZC_GUI_SLIDER12(const ZS_SLIDER_DESCRIPTION& d, ZS_TEXTURE* texture, ZS_FIXED_SCALE)
+    : ZC_GUI_SLIDER12(fWithScale(d, FIXED_SCALE), texture) {}
 
 ZC_GUI_SLIDER12::ZC_GUI_SLIDER12(int id, ZS_TEXTURE* texture, float scale)
     : ZC_STRIP_SLIDER(id, fFrameWidth(texture, 12), scale, 12) {

@@ -74,8 +74,16 @@ class ZC_STRIP_SLIDER : public ZC_BASESLIDER {
 // parts' states on every update.
 class ZC_GUI_SLIDER12 : public ZC_STRIP_SLIDER {
  public:
+  // Chooses the constructor that ignores the description's scale.
+  struct ZS_FIXED_SCALE {
+    explicit ZS_FIXED_SCALE() = default;
+  };
+  static constexpr float FIXED_SCALE = 1.5f;
+
   // The raw margin is the frame width.
   ZC_GUI_SLIDER12(const ZS_SLIDER_DESCRIPTION& d, ZS_TEXTURE* texture);
+  // The same with the scale FIXED_SCALE in place of the description's.
+  ZC_GUI_SLIDER12(const ZS_SLIDER_DESCRIPTION& d, ZS_TEXTURE* texture, ZS_FIXED_SCALE);
   // No caps or track laid out until fSetLine.
   ZC_GUI_SLIDER12(int id, ZS_TEXTURE* texture, float scale);
   ~ZC_GUI_SLIDER12() override;

@@ -48,7 +48,7 @@ void gGame::fStartTutorial() {
   const bool loaded = level && !level->fGetLevelName().empty();
   if (!tutorial.fStart(loaded ? level->fGetResult().levelId : -1)) return;
   tutorial.fLoadGraphics();
-  if (level) level->fGetControls().fAddListener(&tutorial);
+  if (level) level->fAddControlListener(&tutorial);
 }
 
 void gGame::fSpendHeart() {

@@ -11,6 +11,7 @@
 #include "engine/resources/file_system.h"
 #include "engine/resources/repository.h"
 #include "engine/windows/window_manager.h"
+#include "game/app/game.h"
 #include "game/app/game_services.h"
 
 namespace game {
@@ -213,9 +214,8 @@ void G_LOADER_SCREEN::fDraw() {
 
 bool G_LOADER_SCREEN::fIsFinished() {
   if (!finished && !fHasSplashLeft() && fJobEnded() && fGetProgress() >= 100) {
-    ZAN::G_WINDOW* fade = fGetWindowManager()->fOpenWindow(FADE_WINDOW, false);
-    if (!fade) return true;
-    fade->fSetCallback(ZAN::WCB_OPENED, this, &fStubLoaderFadeOpened);
+    gGame::fStartFade(this, &fStubLoaderFadeOpened);
+    if (!fGetWindowManager()->fIsOpen(FADE_WINDOW)) return true;
   }
   return finished;
 }
@@ -224,8 +224,7 @@ void G_LOADER_SCREEN::fSkipSplash() { fNextSplash(); }
 
 void G_LOADER_SCREEN::fOnFadeOpened() {
   finished = true;
-  if (ZAN::G_WINDOW* fade = fGetWindowManager()->fCloseWindow(FADE_WINDOW, false))
-    fade->fSetCallback(ZAN::WCB_OPENED, nullptr, nullptr);
+  gGame::fEndFade();
 }
 
 void G_LOADER_SCREEN::fNextSplash() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/gui/gui_layout.h"
@@ -179,6 +180,29 @@ TEST_F(GuiSliders, TurnedSlider12IsBoundedOnTheScreen) {
   EXPECT_FLOAT_EQ(slider.fGetLength(), 500);
   EXPECT_NEAR(slider.fGetWidth(), 500 * 0.6f + 20 * 0.8f, 1e-3f);
   EXPECT_NEAR(slider.fGetHeight(), 500 * 0.8f + 20 * 0.6f, 1e-3f);
+}
+
+// The fixed-scale form draws what the reader's form draws from the same
+// description at scale 1.5, whatever scale the description holds: caps
+// and thumb further in than at scale 1.
+TEST_F(GuiSliders, FixedScaleSlider12DrawsAsAtOneAndAHalf) {
+  const auto drawn = [&](ZC_GUI_SLIDER12&& slider) {
+    slider.fDraw();
+    std::vector<std::pair<float, float>> corners;
+    for (const ZS_VERTEX& vertex : fDrawnQuads()) corners.emplace_back(vertex.x, vertex.y);
+    return corners;
+  };
+  ZS_SLIDER_DESCRIPTION d = fLine(false, 0, 100, 5, 0);
+  const auto fixed =
+      drawn(ZC_GUI_SLIDER12(d, fAcquireGuiTexture("s12.png"), ZC_GUI_SLIDER12::ZS_FIXED_SCALE{}));
+  const auto atOne = drawn(ZC_GUI_SLIDER12(d, fAcquireGuiTexture("s12.png")));
+  d.scale = ZC_GUI_SLIDER12::FIXED_SCALE;
+  const auto atOneAndAHalf = drawn(ZC_GUI_SLIDER12(d, fAcquireGuiTexture("s12.png")));
+  ASSERT_EQ(fixed.size(), 24u) << "six quads";
+  EXPECT_EQ(fixed, atOneAndAHalf);
+  // Quad 0 is the start cap, quad 5 the thumb at min.
+  EXPECT_FLOAT_EQ(fixed[0].first - atOne[0].first, 10);
+  EXPECT_FLOAT_EQ(fixed[20].first - atOne[20].first, 10);
 }
 
 TEST_F(GuiSliders, GatePointsFollowAMovedParent) {

@@ -12,6 +12,7 @@
 #include "engine/SERVICE/result_codes.h"
 #include "engine/render/renderer.h"
 #include "engine/windows/window_manager.h"
+#include "game/app/game.h"
 #include "game/app/game_main.h"
 #include "game/app/game_services.h"
 #include "game/app/game_start_fixture.h"
@@ -218,6 +219,23 @@ TEST_F(LoaderScreenTest, TheFadeCoversTheEndOfLoading) {
   fFrames(10, 0.1f);
   EXPECT_FALSE(fGetWindowManager()->fIsOpen("Fade_Transition"));
   EXPECT_TRUE(fGetWindowManager()->fIsOpen("Title"));
+}
+
+// A screen change asked for while the loading's fade still closes waits for
+// the close and then runs behind a fade of its own.
+TEST_F(LoaderScreenTest, AFadeAskedForWhileTheLoadingFadeClosesRunsItsStep) {
+  fDescribe("");
+  fAddFade();
+  ASSERT_EQ(fStartUp(), ZAN::RC_OK);
+  gLoaderScreen->thread->fJoin();
+  for (int frames = 0; gAppState == 0 && frames < 100; ++frames) fFrame(0.1f);
+  ASSERT_EQ(gAppState, 1);
+  ASSERT_TRUE(fGetWindowManager()->fFindWindow("Fade_Transition")->fIsInTransition());
+  static bool covered;
+  covered = false;
+  gGame::fStartFade(nullptr, [](void*) { covered = true; });
+  for (int frames = 0; !covered && frames < 100; ++frames) fFrame(0.1f);
+  EXPECT_TRUE(covered);
 }
 
 }  // namespace
