@@ -31,6 +31,10 @@ void ZC_DRAWABLES_TEST::fWriteImage(const std::string& name, int width, int heig
   fWrite(name, std::string(png.begin(), png.end()));
 }
 
+void ZC_DRAWABLES_TEST::fWriteImages(const std::vector<ZS_PLAIN_IMAGE>& images) {
+  for (const ZS_PLAIN_IMAGE& image : images) fWriteImage(image.name, image.width, image.height);
+}
+
 std::vector<ZC_RECORDING_DEVICE::ZS_DRAW> ZC_DRAWABLES_TEST::fDraws() {
   renderer->fFlush();
   std::vector<ZC_RECORDING_DEVICE::ZS_DRAW> draws = device->draws;

@@ -27,6 +27,13 @@ class ZC_DRAWABLES_TEST : public ::testing::Test {
   void fWrite(const std::string& name, const std::string& bytes) { tree->fWrite(name, bytes); }
   // A PNG of one colour.
   void fWriteImage(const std::string& name, int width, int height, uint32_t argb = 0xFFFFFFFFu);
+  // White PNGs of those names and sizes: a fixture's plain art.
+  struct ZS_PLAIN_IMAGE {
+    const char* name;
+    int width;
+    int height;
+  };
+  void fWriteImages(const std::vector<ZS_PLAIN_IMAGE>& images);
   void fMount() { tree->fMountFiles(); }
   int fReferences(const std::string& name) { return tree->fReferences(name); }
   // Flushes the batch and gives every device draw since the last call.

@@ -12,11 +12,13 @@
 //   click <x> <y>                           a left press at a logical point
 //   exit                                    a close request or an end signal
 //   release <kind> <references before> <references after>
+//   second updates=... frames=... ahead=... late=... real=... own=... game=... clamped=...
 //   loop updates=... frames=... real=... game=... cpu=... peak-kb=...
 //
 // The main function gets no arguments, so the environment says the rest:
 // NONOGRAM_E2E_PASSWORD is the archive password, NONOGRAM_E2E_FULLSCREEN=1
-// asks for the full screen at the desktop's resolution.
+// asks for the full screen at the desktop's resolution, NONOGRAM_E2E_PACE_FAULT
+// breaks the pacing on purpose.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,16 @@ std::string fMissingServices() {
   return missing.empty() ? " none" : missing;
 }
 
+// Pacing broken on purpose, for the test that shows the pacing check
+// fails then: "no-limit" runs the loop without its limiters, "slow" paces
+// it at 45 a second while the check expects 60.
+void fBreakPacing(const char* fault) {
+  if (!fault) return;
+  const int rate = std::strcmp(fault, "no-limit") == 0 ? 0 : std::strcmp(fault, "slow") == 0 ? 45 : 60;
+  zcGAME->fSetUpdateRate(rate);
+  zcGAME->fSetFrameRate(rate);
+}
+
 int fOnInit(void*) {
   std::printf("missing%s\n", fMissingServices().c_str());
   zcAPP_TIMER->maxDelta = 1.0f / 30.0f;
@@ -87,7 +99,8 @@ int fOnUpdate(void*) {
     gFirstFrameReported = true;
     std::printf("first-frame %.1f\n", fMillisecondsSinceProcessStart());
   }
-  gMeasure.fOnUpdate(zcFRAME_DELTA.load(), zcGAME->measuredUps);
+  gMeasure.fOnUpdate(zcFRAME_DELTA.load(), zcGAME->measuredUps, zcGAME->updateCount, zcGAME->ownTimer.lastMs,
+                     zcAPP_TIMER->maxDelta);
   return RC_OK;
 }
 
@@ -129,6 +142,8 @@ int fHostMain(void*) {
   const char* mode = std::getenv("NONOGRAM_E2E_FULLSCREEN");
   zcGAME->fSetVideoMode(1024, 768, mode && std::strcmp(mode, "1") == 0, true);
   zcAPP_RENDERER->fSetClearColor(ZC_HOST_SCENE::CLEAR_COLOR);
+  gMeasure.fInstallSleep();
+  fBreakPacing(std::getenv("NONOGRAM_E2E_PACE_FAULT"));
   zcGAME->fRun();
   return RC_MAIN_DONE;
 }

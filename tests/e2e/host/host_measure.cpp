@@ -9,6 +9,9 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
+
+#include "engine/platform/posix/sleep.h"
 
 namespace ZAN {
 
@@ -28,6 +31,28 @@ double fThreadCpuSeconds() {
   return static_cast<double>(used.tv_sec) + used.tv_nsec / 1e9;
 }
 
+// The time the calling thread has waited to run since it started, in
+// seconds: the second figure of its schedstat.
+double fRunQueueWaitSeconds() {
+  std::ifstream stat("/proc/thread-self/schedstat");
+  unsigned long long running = 0, waiting = 0;
+  stat >> running >> waiting;
+  return static_cast<double>(waiting) / 1e9;
+}
+
+// What the measuring sleep noted of the main thread's last sleep.
+std::thread::id gMainThread;
+bool gSleptSinceUpdate = false;
+double gWaitAtLastSleep = 0.0;
+
+void fMeasuredSleep(int milliseconds) {
+  if (std::this_thread::get_id() == gMainThread) {
+    gSleptSinceUpdate = true;
+    gWaitAtLastSleep = fRunQueueWaitSeconds();
+  }
+  fThreadSleep(milliseconds);
+}
+
 long fPeakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -36,9 +61,31 @@ long fPeakKilobytes() {
 
 }  // namespace
 
-void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta, int measuredUps) {
+void ZC_LOOP_MEASURE::fInstallSleep() {
+  gMainThread = std::this_thread::get_id();
+  fSetSleep(&fMeasuredSleep);
+}
+
+void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta, int measuredUps, int updateCount, uint32_t ownMs,
+                                float maxDelta) {
+  const bool slept = gSleptSinceUpdate;
+  gSleptSinceUpdate = false;
   if (measuredUps == 0) return;
   const ZT_CLOCK::time_point now = ZT_CLOCK::now();
+  if (second.open) {
+    second.game += frameDelta;
+    if (maxDelta > 0.0f && frameDelta >= maxDelta) ++second.clamped;
+  }
+  if (updateCount == 0) {
+    if (second.open) {
+      const double late = slept ? fRunQueueWaitSeconds() - gWaitAtLastSleep : 0.0;
+      std::printf("second updates=%d frames=%d ahead=%d late=%.4f real=%.4f own=%.4f game=%.4f clamped=%d\n",
+                  measuredUps, second.frames, slept ? 1 : 0, late,
+                  std::chrono::duration<double>(now - second.start).count(),
+                  static_cast<double>(ownMs - second.startOwnMs) / 1000.0, second.game, second.clamped);
+    }
+    second = ZS_SECOND{true, now, ownMs, 0, 0.0, 0};
+  }
   if (!started) {
     // This step's delta lies before the start.
     started = true;
@@ -54,6 +101,7 @@ void ZC_LOOP_MEASURE::fOnUpdate(float frameDelta, int measuredUps) {
 
 void ZC_LOOP_MEASURE::fOnDraw() {
   if (started) ++frames;
+  if (second.open) ++second.frames;
 }
 
 void ZC_LOOP_MEASURE::fReport(int measuredUps, int measuredFps) const {

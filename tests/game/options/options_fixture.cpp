@@ -68,15 +68,9 @@ void GG_OPTIONS_TEST::SetUp() {
   fWrite("fonts.xml", std::string("<fonts><font name='mono' texture='") + ZAN::test::MONO_FONT_PAGE + "' xml='" +
                           ZAN::test::MONO_FONT_XML + "'/><font name='names' texture='" + ZAN::test::MONO_FONT_PAGE +
                           "' xml='" + ZAN::test::MONO_FONT_XML + "'/></fonts>");
-  fWriteImage("button.png", 500, 40);
-  fWriteImage("check.png", 200, 40);
-  fWriteImage("track.png", 400, 20);
-  fWriteImage("runner.png", 20, 20);
-  fWriteImage("list.png", 300, 160);
-  fWriteImage("row.png", 300, 20);
-  fWriteImage("icon.png", 40, 40);
-  fWriteImage("other_icon.png", 40, 40);
-  fWriteImage("stamp.png", 40, 20);
+  fWriteImages({{"button.png", 500, 40}, {"check.png", 200, 40}, {"track.png", 400, 20}, {"runner.png", 20, 20},
+                {"list.png", 300, 160}, {"row.png", 300, 20}, {"icon.png", 40, 40}, {"other_icon.png", 40, 40},
+                {"stamp.png", 40, 20}});
   fCreateGameGlobals();
   fGetGGame()->fSetSavingAllowed(true);
   fSetFullscreen(false);

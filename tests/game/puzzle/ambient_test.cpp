@@ -18,10 +18,13 @@
 #include "game/puzzle/ambient.h"
 #include "game/puzzle/digit_font.h"
 #include "game/puzzle/puzzle_fixture.h"
-#include "game/puzzle/quad_bounds.h"
+#include "support/drawn_quads.h"
 
 namespace game::test {
 namespace {
+
+using ZAN::test::fQuads;
+using ZAN::test::ZS_QUAD;
 
 constexpr const char* kAmbient = R"(<ambient>
   <border ul="data/share/main/GameProcess t_piece.png" up="data/share/main/GameProcess t_piece.png"

@@ -11,7 +11,6 @@
 #include "game/app/game_services.h"
 #include "game/puzzle/clue_panel.h"
 #include "game/puzzle/digit_font.h"
-#include "game/puzzle/quad_bounds.h"
 #include "support/drawables_fixture.h"
 
 namespace game::test {
@@ -20,18 +19,10 @@ namespace {
 constexpr uint32_t kInk = 0xff102030u;
 constexpr uint32_t kPale = 0xff808080u;
 
-// One printed number: its digit and the centre of its quad.
-struct ZS_NUMBER {
-  int digit;
-  float x;
-  float y;
-  uint32_t color;
-  bool operator==(const ZS_NUMBER&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ZS_NUMBER& n) {
-  return out << n.digit << "@(" << n.x << "," << n.y << ")#" << std::hex << n.color << std::dec;
-}
+// One printed number: its digit, the centre of its quad and its colour.
+using ZS_NUMBER = ZAN::test::ZS_DRAWN_GLYPH;
+using ZAN::test::fQuads;
+using ZAN::test::ZS_QUAD;
 
 GG_CLUE_LINES fLines(const std::vector<std::vector<int>>& lengths) {
   GG_CLUE_LINES lines;
@@ -74,13 +65,7 @@ class CluePanelDraw : public ZAN::test::ZC_DRAWABLES_TEST {
   }
 
   // The numbers drawn since the last call, in drawing order.
-  std::vector<ZS_NUMBER> fNumbers() {
-    std::vector<ZS_NUMBER> numbers;
-    for (const ZS_QUAD& quad : fQuads(fDrawnQuads())) {
-      numbers.push_back({static_cast<int>(quad.u * 128.0f / 10.0f + 0.5f), quad.x, quad.y, quad.color});
-    }
-    return numbers;
-  }
+  std::vector<ZS_NUMBER> fNumbers() { return fDrawnDigits(fDrawnQuads()); }
 };
 
 TEST_F(CluePanelDraw, NumbersEndNextToTheGridAndGrowOutward) {

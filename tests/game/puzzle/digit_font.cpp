@@ -19,6 +19,11 @@ std::string fDigitFont() {
   return "<font><common lineHeight=\"10\" scaleW=\"128\" scaleH=\"16\"/><chars>" + chars + "</chars></font>";
 }
 
+std::vector<ZAN::test::ZS_DRAWN_GLYPH> fDrawnDigits(const std::vector<ZAN::ZS_VERTEX>& vertices) {
+  // Glyph d lies at x 10 d of the 128 pixels of the page.
+  return ZAN::test::fDrawnGlyphs(vertices, 10.0f / 128.0f);
+}
+
 void fListDigitFont(const char* name) {
   pugi::xml_document list;
   pugi::xml_node font = list.append_child("fonts").append_child("font");

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "engine/render/vertex.h"
+#include "support/drawn_quads.h"
 
 namespace game::test {
 
@@ -13,5 +17,8 @@ std::string fDigitFont();
 // Writes the font as "digits.xml" and "digits.png" through the writer and,
 // once mounted, lists it under that name in the game's font list.
 void fListDigitFont(const char* name);
+
+// The digits of the glyph quads drawn with the font (10 for '?').
+std::vector<ZAN::test::ZS_DRAWN_GLYPH> fDrawnDigits(const std::vector<ZAN::ZS_VERTEX>& vertices);
 
 }  // namespace game::test

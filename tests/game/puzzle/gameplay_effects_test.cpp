@@ -11,7 +11,7 @@
 #include "game/app/game_services.h"
 #include "game/app/trophy_list.h"
 #include "game/puzzle/level_screen_fixture.h"
-#include "game/puzzle/quad_bounds.h"
+#include "support/drawn_quads.h"
 
 // The level's flights on the shipped effects file, a frame at a time: the
 // bonus coin from its cell to the counter and its amount, the hint's star
@@ -19,6 +19,9 @@
 // them. Pack 1 pays 1 coin per filled cell and 5 per bonus cell.
 namespace game::test {
 namespace {
+
+using ZAN::test::fQuads;
+using ZAN::test::ZS_QUAD;
 
 constexpr int kP1First = 0;
 constexpr int kP1Second = 1;

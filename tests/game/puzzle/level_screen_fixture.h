@@ -10,9 +10,12 @@
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
 #include "game/puzzle/gameplay.h"
-#include "game/puzzle/quad_bounds.h"
+#include "support/drawn_quads.h"
 
 namespace game::test {
+
+using ZAN::test::fQuads;
+using ZAN::test::ZS_QUAD;
 
 // The game started in this process on the built data tree (recording
 // device, the real window manager and save file), a fresh profile

@@ -10,7 +10,6 @@
 #include "game/app/game_services.h"
 #include "game/puzzle/digit_font.h"
 #include "game/puzzle/level_windows_fixture.h"
-#include "game/puzzle/quad_bounds.h"
 #include "game/puzzle/window_up_panel.h"
 #include "support/drawables_fixture.h"
 
@@ -31,17 +30,7 @@ std::unique_ptr<GG_WINDOW_UP_PANEL> fMakePanel(const std::string& settings) {
 }
 
 // One drawn glyph: its digit, the centre of its quad and its colour.
-struct ZS_GLYPH_DRAWN {
-  int digit;
-  float x;
-  float y;
-  uint32_t color;
-  bool operator==(const ZS_GLYPH_DRAWN&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ZS_GLYPH_DRAWN& g) {
-  return out << g.digit << "@(" << g.x << "," << g.y << ")#" << std::hex << g.color << std::dec;
-}
+using ZS_GLYPH_DRAWN = ZAN::test::ZS_DRAWN_GLYPH;
 
 class UpPanelDraw : public ZAN::test::ZC_DRAWABLES_TEST {
  protected:
@@ -62,11 +51,7 @@ class UpPanelDraw : public ZAN::test::ZC_DRAWABLES_TEST {
   std::vector<ZS_GLYPH_DRAWN> fDrawn(GG_WINDOW_UP_PANEL& panel) {
     fDraws();
     panel.fDraw();
-    std::vector<ZS_GLYPH_DRAWN> drawn;
-    for (const ZS_QUAD& quad : fQuads(fDrawnQuads())) {
-      drawn.push_back({static_cast<int>(quad.u * 128.0f / 10.0f + 0.5f), quad.x, quad.y, quad.color});
-    }
-    return drawn;
+    return fDrawnDigits(fDrawnQuads());
   }
 };
 

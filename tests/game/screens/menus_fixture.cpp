@@ -130,13 +130,8 @@ std::wstring fKeyText(const std::string& key) {
 void ZC_MENUS_TEST::SetUp() {
   ZC_GUI_TEST::SetUp();
   ZAN::zcFRAME_DELTA = 0.125f;
-  fWriteImage("tile.png", 540, 150);
-  fWriteImage("star.png", 56, 28);
-  fWriteImage("off.png", 100, 80);
-  fWriteImage("a_on.png", 100, 80);
-  fWriteImage("b_on.png", 120, 90);
-  fWriteImage("coin.png", 16, 16);
-  fWriteImage("arrow.png", 200, 40);
+  fWriteImages({{"tile.png", 540, 150}, {"star.png", 56, 28}, {"off.png", 100, 80}, {"a_on.png", 100, 80},
+                {"b_on.png", 120, 90}, {"coin.png", 16, 16}, {"arrow.png", 200, 40}});
   fWrite("strings.xml", fStringsXml());
   fWrite("fonts.xml", R"(<fonts><font name="mono" texture="mono.png" xml="mono.xml"/></fonts>)");
   fWrite("data/share/main/other/packs_description.xml", fPacksXml());
