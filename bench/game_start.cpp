@@ -45,6 +45,9 @@ using namespace ZAN;
 
 const char* const kGame = NONOGRAM_BINARY_DIR "/game/nonogram";
 const char* const kPeer = "/usr/games/sgt-pattern";
+// The least OpenGL program: its window is a floor below which no first
+// frame of a program on this driver comes.
+const char* const kHolder = NONOGRAM_BINARY_DIR "/bench/gl_texture_holder";
 const char* const kOtherGroup = "data/share/main/other";
 const char* const kWindowsGroup = "data/share/main/windows";
 const char* const kFirstSplash = "/Resources/data/splash_studio.png";
@@ -155,6 +158,9 @@ void BM_GameSpawnToTitleSplashesOfNoTime(benchmark::State& state) {
   fRun(state, "quick game", {kGame}, gQuickFolder, "Nonogram", gFadeSeconds);
 }
 void BM_PatternSpawnToWindow(benchmark::State& state) { fRun(state, "peer", {kPeer}, gBuiltFolder, "Pattern", 0); }
+void BM_OpenGlProgramSpawnToWindow(benchmark::State& state) {
+  fRun(state, "holder", {kHolder}, gBuiltFolder, "Texture holder", 0);
+}
 void BM_GameSpawnToFirstSplash(benchmark::State& state) {
   for (auto _ : state) {
     std::string log;
@@ -172,6 +178,7 @@ BENCHMARK(BM_GameSpawnToTitle)->UseManualTime()->Iterations(3)->Unit(benchmark::
 BENCHMARK(BM_GameSpawnToTitleSplashesOfNoTime)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PatternSpawnToWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameSpawnToFirstSplash)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenGlProgramSpawnToWindow)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 
 }  // namespace
@@ -200,6 +207,7 @@ int main(int argc, char** argv) {
   const double quickGame = fMedian(gStarts["quick game"]);
   const double firstSplash = fMedian(gStarts["splash"]);
   const double peer = fMedian(gStarts["peer"]);
+  const double holder = fMedian(gStarts["holder"]);
   if (game > 0 && peer > 0) {
     std::printf("start to the title's first frame less its %.1f s of splashes: %.2f s, peer to window %.2f s, ratio "
                 "%.2f (aim: a figure to watch, lower is better)\n",
@@ -213,6 +221,11 @@ int main(int argc, char** argv) {
   if (firstSplash > 0 && peer > 0) {
     std::printf("start to the first splash drawn: %.2f s, peer to window %.2f s, ratio %.2f (aim %.2f)\n", firstSplash,
                 peer, firstSplash / peer, kAimRatio);
+  }
+  if (holder > 0 && peer > 0) {
+    std::printf("the floor of both: a minimal OpenGL program to its window %.2f s, ratio %.2f to the peer (aim none: "
+                "no first frame on this driver comes before it)\n",
+                holder, holder / peer);
   }
   quick->fEnd();
   benchmark::Shutdown();

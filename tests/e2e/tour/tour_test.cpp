@@ -331,7 +331,7 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
     EXPECT_EQ(ann.fGetStatistics().score, balance - price);
     EXPECT_EQ(ann.fGetItemCount("refill_health"), 1);
   }
-  std::printf("peak resident memory over the tour: %.1f MB (aim <= 150 MB)\n", peakResidentKb / 1024.0);
+  std::printf("peak resident memory over the tour: %.1f MB (aim <= 130 MB)\n", peakResidentKb / 1024.0);
 }
 
 }  // namespace

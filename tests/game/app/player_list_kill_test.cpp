@@ -49,6 +49,8 @@ int fSaveLimited(ZC_LIST& list, const std::string& folder, rlim_t limit, bool ig
 
 TEST(PlayerListKill, SaveCutAtEveryLengthLeavesTheOldFile) {
   ZC_SAVE_FOLDER folder;
+  // A cut save warns in a box: kept here, never shown from a forked child.
+  ZC_BOX_RECORDER boxes;
   ZC_LIST oldList;
   oldList.fAddPlayer(fMakeAnn().release());
   ASSERT_TRUE(oldList.fSave(folder.fFolder()));
