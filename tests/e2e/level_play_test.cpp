@@ -51,7 +51,8 @@ class LevelPlay : public ::testing::Test {
                                  "ALSOFT_CONF=" + start.fPath() + "/silent.conf",
                                  "NONOGRAM_E2E_LEVEL=" + std::to_string(levelId),
                                  "NONOGRAM_E2E_HEARTS=" + std::to_string(hearts),
-                                 std::string("NONOGRAM_E2E_TUTORIAL=") + (tutorial ? "1" : "0")},
+                                 std::string("NONOGRAM_E2E_TUTORIAL=") + (tutorial ? "1" : "0"),
+                                 "NONOGRAM_E2E_HOLD=" + (holdEffects ? start.fPath() : std::string())},
         start.fPath() + "/host.log");
     ASSERT_TRUE(fWaitForCaption(host->fPid(), "Nonogram", window)) << host->fOutput();
     ASSERT_TRUE(host->fWaitForOutput("level " + std::to_string(levelId) + " 1")) << host->fOutput();
@@ -86,6 +87,8 @@ class LevelPlay : public ::testing::Test {
   std::unique_ptr<ZC_PROGRAM> host;
   ZS_X_WINDOW window;
   ZS_PLACED_GRID grid;  // from the host's "level" line
+  // The host holds its clock at each effect's point until told to go on.
+  bool holdEffects = false;
 };
 
 // p1_01:  .#.#.  #####  #####  .###.  ..#..
@@ -282,8 +285,11 @@ int fCountUnchanged(const ZS_IMAGE& shot, const ZS_IMAGE& reference, const ZS_X_
   return same;
 }
 
-// p1_01 with its one bonus cell claimed alone, then a hint.
+// p1_01 with its one bonus cell claimed alone, then a hint. The effects
+// last a second or less, a screenshot of a loaded machine can take longer:
+// the host holds its clock at each point of them until the shot is taken.
 TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
+  holdEffects = true;
   fStartLevel(0, 5);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(host->fWaitForOutput("bonus")) << host->fOutput();
@@ -309,17 +315,21 @@ TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
   ASSERT_TRUE(host->fWaitForOutput("opened 1")) << host->fOutput();
 
   // On its way the coin crosses the dark band above the clues.
+  ASSERT_TRUE(host->fWaitForOutput("held coin", kWindowBoundMs)) << host->fOutput();
   ZS_IMAGE flying;
   EXPECT_TRUE(fShootUntil(
       fScreenshotPath("level_effects_coin.png"),
       [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 0, 60, 1024, 150, kCoinFace, 40) >= 40; },
       flying));
+  start.fWrite("go coin", "");
   // At the counter it becomes "+5" below the counter, which shows 6.
+  ASSERT_TRUE(host->fWaitForOutput("held amount", kWindowBoundMs)) << host->fOutput();
   ZS_IMAGE amount;
   EXPECT_TRUE(fShootUntil(
       fScreenshotPath("level_effects_amount.png"),
       [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 940, 50, 995, 80, kAmountGold, 30) >= 15; },
       amount));
+  start.fWrite("go amount", "");
   // It rises and fades out: only the backdrop is left below the counter.
   ZS_IMAGE faded;
   EXPECT_TRUE(fShootUntil(
@@ -329,11 +339,13 @@ TEST_F(LevelPlay, ABonusCoinFliesToTheCounterAndTheHintStarToItsCell) {
 
   // The hint star leaves the bulb for a cell of the grid and opens it.
   ASSERT_TRUE(fClickAt(window, 965, 420));
+  ASSERT_TRUE(host->fWaitForOutput("held hint", kWindowBoundMs)) << host->fOutput();
   ZS_IMAGE star;
   EXPECT_TRUE(fShootUntil(
       fScreenshotPath("level_effects_hint.png"),
       [&](const ZS_IMAGE& shot) { return fCountLogical(shot, window, 770, 150, 935, 620, kStarFace, 24) >= 20; },
       star));
+  start.fWrite("go hint", "");
   EXPECT_TRUE(host->fWaitForOutput("opened 2")) << host->fOutput();
   host->fEnd();
 }

@@ -18,11 +18,22 @@
 //   passed <1|0>             the saved profile's tutorial flag, read back
 //                            when the tutorial ends
 //   settled                  the loading screen and its fade have gone
+//   held <point>             the clock stands still at an effect's point
+//                            (below), its frame on the screen
 //
 // NONOGRAM_E2E_LEVEL is the level id in pack NONOGRAM_E2E_PACK (else 0),
 // NONOGRAM_E2E_HEARTS the hearts the profile keeps; a fresh profile is past
 // the tutorial unless NONOGRAM_E2E_TUTORIAL is 1 and has won the first
 // coins' trophy, a saved one ("tester") stays as it was saved.
+//
+// With NONOGRAM_E2E_HOLD set to a folder the host holds the game's clock
+// still at three points of the level's effects, in turn: "coin" (a bonus
+// coin crosses the band above the clues), "amount" (the amount it brought
+// has just replaced it) and "hint" (the hint star is between the bulb and
+// the grid). The frame stays on the screen however slow the machine is,
+// until a file "go <point>" appears in the folder; then the clock runs on.
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
@@ -32,6 +43,7 @@
 #include "engine/SERVICE/callback.h"
 #include "engine/SERVICE/main_entry.h"
 #include "engine/SERVICE/result_codes.h"
+#include "engine/platform/timer.h"
 #include "engine/windows/window_manager.h"
 #include "game/app/game.h"
 #include "game/app/game_config.h"
@@ -40,6 +52,7 @@
 #include "game/app/level_progress.h"
 #include "game/app/game_services.h"
 #include "game/app/player_list.h"
+#include "game/puzzle/effect_bonus.h"
 #include "game/puzzle/gameplay.h"
 
 namespace {
@@ -159,6 +172,72 @@ void fReport() {
   std::fflush(stdout);
 }
 
+// The points the clock is held at, in the order they come.
+enum ZE_HOLD_POINT { HOLD_COIN, HOLD_AMOUNT, HOLD_HINT, HOLD_NONE };
+const char* const kHoldNames[] = {"coin", "amount", "hint"};
+
+struct ZS_HOLD {
+  std::string folder;  // empty: the clock is never held
+  int point = HOLD_COIN;
+  bool held = false;
+  bool announced = false;
+} gHold;
+
+bool fInside(const ZAN::ZS_TRANSFORM3* at, float left, float top, float right, float bottom) {
+  return at != nullptr && at->position.x >= left && at->position.x <= right && at->position.y >= top &&
+         at->position.y <= bottom;
+}
+
+// Whether the frame just drawn shows the point. The bands lie well inside
+// the areas the test counts pixels in, so that most of the sprite does too.
+bool fReached(int point) {
+  const GG_GAMEPLAY& level = *gLevelScreen;
+  if (point == HOLD_HINT) {
+    const ZAN::G_ANIMATION& star = level.fGetHintSprite();
+    return star.playing && (star.fGetColor() >> 24) == 0xFF && fInside(star.fGetTransform(), 800, 190, 905, 580);
+  }
+  for (const auto& coin : level.fGetFlyingCoins()) {
+    if (point == HOLD_AMOUNT && coin->fIsTextShown()) return true;
+    if (point == HOLD_COIN && !coin->fIsTextShown() && fInside(coin->fGetCoin().fGetTransform(), 0, 85, 1024, 125))
+      return true;
+  }
+  return false;
+}
+
+// Holds the clock before the frame while a point is held; after it, holds
+// it at a point the frame shows. The point is announced one frame later,
+// once the frame that shows it has been presented.
+void fHoldBeforeFrame() {
+  if (gHold.folder.empty() || !gHold.held) return;
+  const std::string go = gHold.folder + "/go " + kHoldNames[gHold.point];
+  if (::access(go.c_str(), F_OK) == 0) {
+    gHold.held = false;
+    ++gHold.point;
+    return;
+  }
+  ZAN::zcFRAME_DELTA.store(0.0f, std::memory_order_relaxed);
+  if (!gHold.announced) {
+    gHold.announced = true;
+    std::printf("held %s\n", kHoldNames[gHold.point]);
+    std::fflush(stdout);
+  }
+}
+
+void fHoldAfterFrame() {
+  if (gHold.folder.empty() || gHold.held || gHold.point == HOLD_NONE || gAppState != 1 || gLevelScreen == nullptr)
+    return;
+  if (!fReached(gHold.point)) return;
+  gHold.held = true;
+  gHold.announced = false;
+}
+
+int fOnHostFrame(void* argument) {
+  fHoldBeforeFrame();
+  const int result = fOnAppFrame(argument);
+  fHoldAfterFrame();
+  return result;
+}
+
 int fOnHostUpdate(void*) {
   if (gAppState != 1 || gLevelScreen == nullptr) return ZAN::RC_OK;
   if (!gWatch.started) {
@@ -179,10 +258,13 @@ int fOnHostUpdate(void*) {
 }
 
 // The game's own update slot does nothing; the host's takes its place once
-// the game has filled the slots.
+// the game has filled the slots. The host's frame wraps the game's.
 int fOnBeforeLoop(void*) {
   delete ZAN::zcON_UPDATE;
   ZAN::zcON_UPDATE = ZAN::fCreateCallback(&fOnHostUpdate, nullptr, nullptr);
+  delete ZAN::zcON_DRAW;
+  ZAN::zcON_DRAW = ZAN::fCreateCallback(&fOnHostFrame, nullptr, nullptr);
+  if (const char* folder = std::getenv("NONOGRAM_E2E_HOLD")) gHold.folder = folder;
   return ZAN::RC_OK;
 }
 
