@@ -235,6 +235,7 @@ class ZC_RENDERER {
   float nearPlane = 0.1f;
   float farPlane = 0.0f;
   ZS_MATRIX4 world;
+  bool flatWorld = true;  // fZeroZTermIsExact(world), kept with every change of the world matrix
   ZS_MATRIX4 projection;
   ZS_MATRIX4 letterbox;
   ZS_MATRIX4* currentCamera = nullptr;
@@ -255,13 +256,14 @@ extern ZC_RENDERER* zcRENDERER;
 
 inline void ZC_RENDERER::fDrawBatched(const ZS_VERTEX* vertices, ZS_TEXTURE* texture, const ZS_RENDER_STATE* state,
                                       int count, const uint16_t* indices, int newIndexCount) {
-  // One combined test, so that the quad's path has a single branch.
-  if (state != nullptr && ((count == 4) & (newIndexCount == 6) & (indices != nullptr) & (vertices != nullptr) &
-                           (*state == cachedState) & (texture == currentTexture) & (vertexCount + 4 <= vertexLimit) &
-                           (indexCount + 6 <= indexLimit) & ((vertexCount == 0) | (indexCount > 0)))) {
+  // Tests that fail only where a batch breaks: a predicted branch each costs
+  // fewer instructions than folding them into one.
+  if (state != nullptr && count == 4 && newIndexCount == 6 && indices != nullptr && vertices != nullptr &&
+      *state == cachedState && texture == currentTexture && vertexCount + 4 <= vertexLimit &&
+      indexCount + 6 <= indexLimit && (vertexCount == 0 || indexCount > 0)) {
     ++drawRequests;
-    fCopyTransformed<4>(vertices, queuedVertices.data() + vertexCount, 4, world.fGetElements());
-    fCopyOffset(indices, queuedIndices.data() + indexCount, 6, static_cast<uint16_t>(vertexCount));
+    fCopyQuadTransformed(vertices, queuedVertices.data() + vertexCount, world.fGetElements(), flatWorld);
+    fCopyQuadIndices(indices, queuedIndices.data() + indexCount, static_cast<uint16_t>(vertexCount));
     vertexCount += 4;
     indexCount += 6;
     return;

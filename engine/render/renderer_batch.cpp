@@ -42,8 +42,8 @@ inline __attribute__((always_inline)) void ZC_RENDERER::fQueue(const ZS_VERTEX* 
     std::copy(vertices, vertices + count, out);
     fCopyOffset(indices, outIndices, newIndexCount, base);
   } else if (count == 4 && newIndexCount == 6) {
-    fCopyTransformed<4>(vertices, out, count, world.fGetElements());
-    fCopyOffset(indices, outIndices, 6, base);
+    fCopyQuadTransformed(vertices, out, world.fGetElements(), flatWorld);
+    fCopyQuadIndices(indices, outIndices, base);
   } else {
     fCopyTransformed<0>(vertices, out, count, world.fGetElements());
     fCopyOffset(indices, outIndices, newIndexCount, base);
@@ -213,6 +213,7 @@ void ZC_RENDERER::fEndPoints() {
 void ZC_RENDERER::fSetWorldTransform(const ZS_TRANSFORM3* transform) {
   world.fSetIdentity();
   if (transform != nullptr) fMatrixFromTransform(world, *transform);
+  flatWorld = fZeroZTermIsExact(world.fGetElements());
 }
 
 void ZC_RENDERER::fSetDeviceWorld(const ZS_MATRIX4* matrix) {
@@ -256,6 +257,7 @@ void ZC_RENDERER::fMoveSceneCamera(const ZS_TRANSFORM3* transform) {
 void ZC_RENDERER::fQueueDebug(const ZS_VERTEX* vertices, int count, const uint16_t* indices, int newIndexCount,
                               uint32_t primitive) {
   world.fSetIdentity();
+  flatWorld = true;
   ZS_RENDER_STATE state;
   state.primitive = primitive;
   fDrawBatched(vertices, nullptr, &state, count, indices, newIndexCount);

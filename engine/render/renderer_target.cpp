@@ -55,6 +55,7 @@ int ZC_RENDERER::fBeginRenderTarget(ZS_RENDER_TARGET* target) {
   device->fSetTransform(ZE_TRANSFORM::PROJECTION, target->projection);
   device->fSetTransform(ZE_TRANSFORM::WORLD, target->camera);
   world.fSetIdentity();
+  flatWorld = true;
   int result = RC_OK;
   if (!device->fBeginScene()) {
     result = RC_NOTHING;

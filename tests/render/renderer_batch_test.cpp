@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <vector>
+
+#include "engine/math/matrix.h"
+#include "engine/render/vertex_copy.h"
 
 #include "engine/math/transform.h"
 #include "tests/render/recording_fixture.h"
@@ -186,6 +192,81 @@ TEST_F(BatchTest, VerticesAreMovedByTheWorldMatrixAsTheyAreQueued) {
   EXPECT_FLOAT_EQ(v[4].x, 10);
   EXPECT_FLOAT_EQ(v[2].u, 1);  // texture coordinates untouched
   EXPECT_EQ(v[2].color.fToArgb(), 0xFFFFFFFFu);
+}
+
+// A sprite's quad takes a shorter path than the general 4x4 transform where
+// its z's are zero; the queued vertices must keep every bit of the general
+// one, signed zeros included, in the open batch and in the one a quad starts.
+TEST_F(BatchTest, QueuedQuadsKeepTheBitsOfTheGeneralTransform) {
+  struct CASE {
+    const char* name;
+    ZS_VECTOR3 position, rotation, scale, pivot;
+    float z;  // every corner's
+    uint32_t argb;
+  };
+  const float negativeZero = -0.0f;
+  const CASE cases[] = {
+      {"identity", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {0, 0, 0}, 0, 0xFFFFFFFF},
+      {"rotated", {100, 50, 0}, {0, 0, 0.3f}, {1, 1, 1}, {0, 0, 0}, 0, 0x80FF0000},
+      {"scaled about a pivot", {7.5f, -3, 0}, {0, 0, 1.1f}, {2.5f, 0.75f, 1}, {16, 16, 0}, 0, 0xFF00FF00},
+      {"flipped", {64, 32, 0}, {0, 0, 3.14159f}, {-1, 1, 1}, {8, 0, 0}, 0, 0x400000FF},
+      {"flipped both ways, z -0", {0, 0, 0}, {0, 0, 0}, {-1, -1, 1}, {0, 0, 0}, negativeZero, 0xFF123456},
+      {"translation -0", {negativeZero, negativeZero, negativeZero}, {0, 0, 0}, {-1, -1, -1}, {0, 0, 0}, 0,
+       0xFFFFFFFF},
+      {"tilted out of the plane", {5, 5, 2}, {0.4f, 0.2f, 0.1f}, {1, 1, 3}, {1, 1, 1}, 0, 0xFFABCDEF},
+      {"lifted off z 0", {5, 5, 0}, {0, 0, 0.5f}, {1, 1, 1}, {0, 0, 0}, 2.5f, 0xFFFFFFFF},
+      {"infinite scale of z", {1, 2, 0}, {0, 0, 0}, {1, 1, INFINITY}, {0, 0, 0}, 0, 0xFFFFFFFF},
+  };
+  ZS_RENDER_STATE state = fSpriteState();
+  for (const CASE& c : cases) {
+    SCOPED_TRACE(c.name);
+    ZS_TRANSFORM3 transform;
+    transform.position = c.position;
+    transform.rotation = c.rotation;
+    transform.scale = c.scale;
+    transform.pivot = c.pivot;
+    // Corners with a zero and a -0 coordinate, which only the exact path keeps apart.
+    std::vector<ZS_VERTEX> quads;
+    for (auto quad : {fQuad(0, negativeZero, 10, 6, c.argb), fQuad(-3.25f, 1e-3f, 1e4f, 0.5f, c.argb)}) {
+      for (ZS_VERTEX& v : quad) v.z = c.z;
+      quads.insert(quads.end(), quad.begin(), quad.end());
+    }
+    ZS_MATRIX4 world;
+    fMatrixFromTransform(world, transform);
+    std::vector<ZS_VERTEX> expected(quads.size());
+    fCopyTransformed<0>(quads.data(), expected.data(), static_cast<int>(quads.size()), world.fGetElements());
+
+    device->draws.clear();
+    renderer->fSetWorldTransform(&transform);
+    renderer->fDrawBatched(&quads[0], nullptr, &state, 4, QUAD_INDICES, 6);  // starts the batch
+    renderer->fDrawBatched(&quads[4], nullptr, &state, 4, QUAD_INDICES, 6);  // joins it
+    renderer->fFlush();
+    ASSERT_EQ(device->draws.size(), 1u);
+    const auto& drawn = device->draws[0].vertices;
+    ASSERT_EQ(drawn.size(), expected.size());
+    EXPECT_EQ(std::memcmp(drawn.data(), expected.data(), expected.size() * sizeof(ZS_VERTEX)), 0);
+    EXPECT_EQ(device->draws[0].indices, (std::vector<uint16_t>{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7}));
+  }
+}
+
+// Matrices no transform builds, for the guard that keeps the short path exact.
+TEST(QuadCopyTest, MatricesTheShortPathCannotTakeKeepTheGeneralResult) {
+  const float negativeZero = -0.0f;
+  ZS_MATRIX4 negativeTranslation;  // a -0 sum plus a -0 translation stays -0 only without the z term
+  negativeTranslation.m[0] = -1;
+  negativeTranslation.m[12] = negativeTranslation.m[13] = negativeZero;
+  ZS_MATRIX4 infiniteZ;  // inf * 0 makes NaN
+  infiniteZ.m[8] = INFINITY;
+  ZS_MATRIX4 nanTranslation;
+  nanTranslation.m[13] = NAN;
+  auto quad = fQuad(0, negativeZero, 4, 4, 0xFF808080);
+  for (const ZS_MATRIX4* m : {&negativeTranslation, &infiniteZ, &nanTranslation}) {
+    EXPECT_FALSE(fZeroZTermIsExact(m->fGetElements()));
+    std::array<ZS_VERTEX, 4> expected, queued;
+    fCopyTransformed<0>(quad.data(), expected.data(), 4, m->fGetElements());
+    fCopyQuadTransformed(quad.data(), queued.data(), m->fGetElements(), fZeroZTermIsExact(m->fGetElements()));
+    EXPECT_EQ(std::memcmp(queued.data(), expected.data(), sizeof expected), 0);
+  }
 }
 
 TEST_F(BatchTest, ChangingTheCameraFlushesAndSetsTheProjectionAgain) {
