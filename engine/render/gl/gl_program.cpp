@@ -163,46 +163,72 @@ bool fChange(bool& stored, bool value) {
 
 }  // namespace
 
-uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource) {
-  GLuint vertex = fCompile(GL_VERTEX_SHADER, vertexSource);
-  GLuint fragment = fCompile(GL_FRAGMENT_SHADER, fragmentSource);
-  if (vertex == 0 || fragment == 0) {
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    return 0;
-  }
+namespace {
+
+// Links a program of two compiled stages, which stay the caller's; 0 when
+// the context cannot run it.
+GLuint fLinkStages(GLuint vertex, GLuint fragment) {
   GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+  glDetachShader(program, vertex);
+  glDetachShader(program, fragment);
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
+    char log[1024] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    std::fprintf(stderr, "shader program: %s\n", log);
     glDeleteProgram(program);
     return 0;
   }
   return program;
 }
 
+const char* const FRAGMENT_SHADERS[] = {WHOLE_FRAGMENT_SHADER, SPRITE_FRAGMENT_SHADER, FLAT_FRAGMENT_SHADER};
+
+}  // namespace
+
+uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource) {
+  GLuint vertex = fCompile(GL_VERTEX_SHADER, vertexSource);
+  GLuint fragment = fCompile(GL_FRAGMENT_SHADER, fragmentSource);
+  GLuint program = vertex != 0 && fragment != 0 ? fLinkStages(vertex, fragment) : 0;
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  return program;
+}
+
+// Each variant is linked when a draw first needs it: the compiler's work
+// for the ones the first frames do not draw with stays off the start. The
+// sprite's variant, which the first frames draw with, is linked here, and
+// with it proof that the context runs the shared vertex stage.
 bool ZC_GL_PROGRAM::fBuild() {
-  const char* const fragmentShaders[VARIANT_COUNT] = {WHOLE_FRAGMENT_SHADER, SPRITE_FRAGMENT_SHADER,
-                                                      FLAT_FRAGMENT_SHADER};
-  for (int i = 0; i < VARIANT_COUNT; ++i) {
-    ZS_VARIANT& variant = variants[i];
-    variant = ZS_VARIANT();
-    variant.program = fLinkGlProgram(VERTEX_SHADER, fragmentShaders[i]);
-    if (variant.program == 0) {
-      fDestroy();
-      return false;
-    }
-    fLocate(variant);
-    glUseProgram(variant.program);
-    glUniform1i(glGetUniformLocation(variant.program, "uTexture"), 0);
+  for (ZS_VARIANT& variant : variants) variant = ZS_VARIANT();
+  current = -1;
+  vertexShader = fCompile(GL_VERTEX_SHADER, VERTEX_SHADER);
+  if (vertexShader == 0 || !fLink(SPRITE)) {
+    fDestroy();
+    return false;
   }
-  glUseProgram(variants[WHOLE].program);
-  current = WHOLE;
+  return true;
+}
+
+bool ZC_GL_PROGRAM::fLink(int index) {
+  ZS_VARIANT& variant = variants[index];
+  if (variant.program != 0) return true;
+  if (variant.failed) return false;
+  GLuint fragment = fCompile(GL_FRAGMENT_SHADER, FRAGMENT_SHADERS[index]);
+  variant.program = fragment != 0 ? fLinkStages(vertexShader, fragment) : 0;
+  glDeleteShader(fragment);
+  if (variant.program == 0) {
+    variant.failed = true;
+    return false;
+  }
+  fLocate(variant);
+  glUseProgram(variant.program);
+  glUniform1i(glGetUniformLocation(variant.program, "uTexture"), 0);
+  current = index;
   return true;
 }
 
@@ -236,6 +262,8 @@ void ZC_GL_PROGRAM::fDestroy() {
     if (variant.program != 0) glDeleteProgram(variant.program);
     variant = ZS_VARIANT();
   }
+  if (vertexShader != 0) glDeleteShader(vertexShader);
+  vertexShader = 0;
   current = -1;
 }
 
@@ -293,8 +321,13 @@ void ZC_GL_PROGRAM::fPrepareDraw(bool newPointSprite) {
   // Without lighting (or its specular sum) the specular colour is zero.
   int wanted = textured ? SPRITE : FLAT;
   if (pointSprite || (lighting && specularOn)) wanted = WHOLE;
+  // The whole variant draws any draw's pixels: it stands in for a lean one
+  // the context would not link.
+  if (!fLink(wanted)) {
+    wanted = WHOLE;
+    if (!fLink(wanted)) return;
+  }
   ZS_VARIANT& variant = variants[wanted];
-  if (variant.program == 0) return;
   if (wanted != current) {
     glUseProgram(variant.program);
     current = wanted;

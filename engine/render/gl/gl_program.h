@@ -25,7 +25,8 @@ uint32_t fLinkGlProgram(const char* vertexSource, const char* fragmentSource);
 // variant a draw needs current and sends it what it has not seen.
 class ZC_GL_PROGRAM {
  public:
-  // Compiles and links; false when the context cannot run it.
+  // Compiles the shared vertex stage and links the sprite's variant, the
+  // others at their first draw; false when the context cannot run it.
   bool fBuild();
   void fDestroy();
 
@@ -53,6 +54,7 @@ class ZC_GL_PROGRAM {
   };
   struct ZS_VARIANT {
     uint32_t program = 0;
+    bool failed = false;  // would not link: not tried again
     uint8_t stale = EVERYTHING;
     int matrix = -1, world = -1, textured = -1, pointSprite = -1, pointStream = -1, pointRange = -1;
     int lighting = -1, specularOn = -1, normalize = -1;
@@ -60,10 +62,13 @@ class ZC_GL_PROGRAM {
     ZS_LIGHT_LOCATIONS lights[MAX_LIGHTS] = {};
   };
 
+  // Links the variant unless it is linked; makes a new one current.
+  bool fLink(int index);
   void fLocate(ZS_VARIANT& variant) const;
   void fSend(ZS_VARIANT& variant) const;
   void fMarkStale(uint8_t groups);
 
+  uint32_t vertexShader = 0;
   ZS_VARIANT variants[VARIANT_COUNT];
   int current = -1;
 
