@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/game_folder.h"
 #include "bench/support/ratio_reporter.h"
 #include "support/image.h"
 #include "support/program.h"
@@ -206,8 +207,7 @@ int main(int argc, char** argv) {
   test::ZC_X_SERVER server(1280, 1024);
   test::ZC_START_FOLDER start;
   gFolder = start.fPath();
-  fs::copy(NONOGRAM_BINARY_DIR "/game/Resources", start.fResources(), fs::copy_options::recursive);
-  start.fWrite("silent.conf", "[general]\ndrivers = null\n");
+  bench::fFillGameFolder(start);
   bench::ZC_RATIO_REPORTER reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   std::fflush(stdout);
