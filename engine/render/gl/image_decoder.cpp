@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstring>
+#include <mutex>
 
 namespace ZAN {
 
@@ -45,9 +46,14 @@ bool fConvertBySurface(SDL_Surface* surface, ZS_DECODED_IMAGE& image) {
   return true;
 }
 
-// Reads the image behind the stream; closes the stream.
+// Reads the image behind the stream; closes the stream. One picture at a
+// time: the loading screen decodes its splashes on the main thread while the
+// loader thread decodes the data tree's pictures, and SDL's surfaces share
+// its cache of pixel formats, guarded by a lock the sanitizers cannot see.
 bool fDecode(SDL_RWops* stream, ZS_DECODED_IMAGE& image) {
   if (stream == nullptr) return false;
+  static std::mutex decoding;
+  const std::lock_guard<std::mutex> one(decoding);
   SDL_Surface* surface = IMG_Load_RW(stream, 0);
   if (surface == nullptr) {
     SDL_RWseek(stream, 0, RW_SEEK_SET);
