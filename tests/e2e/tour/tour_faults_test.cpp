@@ -117,8 +117,7 @@ TEST_P(TourDamagedSave, StartsWithTheReadableProfilesAndSaysWhatWasLost) {
   fScreenshot(fScreenshotPath(std::string("tour_fault_damage_") + GetParam().name + ".png"), shot);
   ASSERT_TRUE(fDismissMessageBox(kSavedPlayersCaption));
   ASSERT_TRUE(fWaitForCaption(game->fPid(), "Nonogram", window)) << game->fOutput();
-  ASSERT_TRUE(fShows(std::string("fault_damage_") + GetParam().name + "_title", [&] { return fAtTheTitle(); }))
-      << game->fOutput();
+  ASSERT_TRUE(fShowsTheTitleAtRest(std::string("fault_damage_") + GetParam().name + "_title")) << game->fOutput();
   EXPECT_EQ(fCount(kNamedGreeting, kGreetingColor) > 20, !GetParam().kept.empty()) << "the first kept is greeted";
   EXPECT_EQ(fQuitFromTheTitle(), 0) << game->fOutput();
 

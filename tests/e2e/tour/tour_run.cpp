@@ -116,7 +116,16 @@ void ZC_TOUR_TEST::fStartAtTheTitle(const std::string& shotName) {
   fLaunch();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_TRUE(fWaitForCaption(game->fPid(), "Nonogram", window)) << game->fOutput();
-  ASSERT_TRUE(fShows(shotName, [&] { return fAtTheTitle(); })) << game->fOutput();
+  ASSERT_TRUE(fShowsTheTitleAtRest(shotName)) << game->fOutput();
+}
+
+bool ZC_TOUR_TEST::fShowsTheTitleAtRest(const std::string& name) {
+  std::vector<uint8_t> previous;
+  return fShows(name, [&] {
+    const bool still = fAtTheTitle() && shot.rgb == previous;
+    previous = shot.rgb;
+    return still;
+  });
 }
 
 int ZC_TOUR_TEST::fQuitFromTheTitle() {

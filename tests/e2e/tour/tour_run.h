@@ -100,6 +100,9 @@ class ZC_TOUR_TEST : public ::testing::Test {
   // condition holds on one; the last is in `shot`. A trophy pop-up that comes
   // meanwhile is answered, whatever the step.
   bool fShows(const std::string& name, const std::function<bool()>& condition, int timeoutMs = kWindowBoundMs);
+  // The title at rest: shown, and the same in two screenshots in a row, so
+  // no fade is still passing over it (a still screen is drawn once and kept).
+  bool fShowsTheTitleAtRest(const std::string& name);
   // A click and screenshots until the condition holds on two in a row; a
   // trophy pop-up in the way is answered and the step goes on.
   bool fClick(int x, int y, const std::string& name, const std::function<bool()>& condition, int button = 1);

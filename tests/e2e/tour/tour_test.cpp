@@ -252,6 +252,7 @@ TEST_F(Tour, ANewPlayerPlaysTheWholeGame) {
   }
   ASSERT_TRUE(fClick(kRowX, kFirstRowY, "7_ann_picked", [&] { return fPlayersShown(); }));
   ASSERT_TRUE(fClick(kButtonsX, kChooseY, "7_ann_chosen", [&] { return fAtTheTitle(); }));
+  ASSERT_TRUE(fShowsTheTitleAtRest("7_ann_chosen"));
   EXPECT_GT(fCount(kNamedGreeting, kGreetingColor), 20) << "Ann is current again";
 
   // 8. Shop: the hearts' refill is paid for (a heart was spent); then an
