@@ -208,8 +208,9 @@ TEST_F(LevelPlay, ANewPlayerFollowsTheTutorialThenSkipsItThroughTheQuestion) {
   ASSERT_TRUE(fClickAt(window, kNoX, kAnswerY));
   // No kept the step; asked again, yes ends the tutorial and saves it.
   ASSERT_TRUE(fClickUntilShown(kSkipX, kSkipY, "window Confirm_Skip_Tutorial 2")) << host->fOutput();
-  ASSERT_TRUE(fClickAt(window, kYesX, kAnswerY));
-  ASSERT_TRUE(host->fWaitForOutput("tutorial 2 0")) << host->fOutput();
+  // The question says it is open a frame before it rests: on a slow machine
+  // a click can come while it still slides, so Yes is clicked until taken.
+  ASSERT_TRUE(fClickUntilShown(kYesX, kAnswerY, "tutorial 2 0")) << host->fOutput();
   EXPECT_TRUE(host->fWaitForOutput("passed 1")) << host->fOutput();
   fDrag(1, 3, 1, 3, 3);
   EXPECT_TRUE(host->fWaitForOutput("opened 13")) << host->fOutput();
